@@ -1,0 +1,14 @@
+#include "about/HelpDocument.h"
+
+#include "platform/ApplicationInfo.h"
+#include "platform/DocumentOpener.h"
+
+void openHelpDocument(QWidget* owner) {
+    platform::DocumentRequest request;
+    request.owner = owner;
+    request.verb = QStringLiteral("open");
+    request.file = QStringLiteral("help.chm");
+    request.workingFolder = platform::ApplicationInfo::applicationFolder();
+    request.showCommand = 1;
+    platform::openDocument(request);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Asks the desktop to open the help document that lies in the application folder.
+void openHelpDocument(QWidget* owner);

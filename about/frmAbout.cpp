@@ -1,0 +1,57 @@
+#include "about/frmAbout.h"
+
+#include "about/HelpDocument.h"
+#include "platform/FailureGuard.h"
+#include "platform/FormProperties.h"
+#include "ui_frmAbout.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+
+frmAbout::frmAbout(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::frmAbout>()) {
+    ui_->setupUi(this);
+    platform::applyFormProperties(this);
+    // A fixed-size dialog frame with a close box only; a tool window has no taskbar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose);
+    setWindowIcon(QIcon());
+
+    connect(ui_->cmdOK, &QPushButton::clicked, this, platform::guarded([this] { cmdOK_Click(); }));
+    connect(ui_->Command1, &QPushButton::clicked, this,
+            platform::guarded([this] { Command1_Click(); }));
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { openHelpDocument(this); });
+
+    ui_->cmdOK->setDefault(true);
+    ui_->cmdOK->setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::cmdOK_Click() { close(); }
+
+void frmAbout::Command1_Click() { openHelpDocument(this); }
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    // OK is both the default and the cancel button: Esc always presses it, Enter presses it
+    // unless another button has the focus, which Enter then presses instead.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui_->cmdOK->click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+        } else {
+            ui_->cmdOK->click();
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,11 @@
+#include "mainwindow/EditorField.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+QString editorFieldText(const QPlainTextEdit* field) {
+    QString text = field->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}

@@ -1,0 +1,9 @@
+#include "mainwindow/ListText.h"
+
+std::string_view trimSpaces(std::string_view value) {
+    const auto first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return value.substr(first, value.find_last_not_of(' ') - first + 1);
+}

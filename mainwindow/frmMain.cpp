@@ -1,0 +1,214 @@
+#include "mainwindow/frmMain.h"
+
+#include "about/frmAbout.h"
+#include "mainwindow/EditorField.h"
+#include "mainwindow/ListText.h"
+#include "platform/ApplicationInfo.h"
+#include "platform/FailureGuard.h"
+#include "platform/FormProperties.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ReportListModel.h"
+#include "platform/Twips.h"
+#include "store/DictionaryTable.h"
+#include "store/Module1.h"
+#include "ui_frmMain.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+const char* const databaseFileName = "Lorvani.mdb";
+
+// What each empty field is answered with, in the order the fields are checked.
+const char* const enterWordMessage = "Masukkan Kata/Lebokno Tembunge ";
+const char* const enterKramaMadyaMessage = "Masukkan Krama Madya/Lebokno Tembung Krama Madya.";
+const char* const enterKramaInggilMessage = "Masukkan Krama Inggil/Lebokno Tembung Krama Inggil.";
+const char* const pickWordFirstMessage =
+    "Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.";
+const char* const wordGoneMessage =
+    "Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.";
+
+// Sub-items of a list row: the three forms, then the key, which has no column of its own.
+constexpr std::size_t subItemsPerRow = 4;
+constexpr int wordSubItem = 1;
+constexpr int kramaMadyaSubItem = 2;
+constexpr int kramaInggilSubItem = 3;
+constexpr int idSubItem = 4;
+
+// The status bar's one text panel; it stays empty.
+constexpr int statusPanelTwips = 1440;
+
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
+std::string_view view(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+store::DictionaryTable dictionary() { return store::DictionaryTable(*Module1::gConnection); }
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , ui_(std::make_unique<Ui::frmMain>())
+    , wordList_(new platform::ReportListModel(
+          {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
+          this)) {
+    ui_->setupUi(this);
+    platform::applyFormProperties(this);
+    // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+
+    ui_->lstView->setModel(wordList_);
+    ui_->lstView->setColumnWidthsInTwips({640, 3400, 0, 0});
+
+    auto* statusPanel = new QLabel(this);
+    statusPanel->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    statusPanel->setFixedWidth(platform::twipsToPixels(statusPanelTwips));
+    ui_->StatusBar1->addWidget(statusPanel);
+
+    using platform::guarded;
+    connect(ui_->txtSearch, &QLineEdit::textChanged, this, guarded([this] { txtSearch_Change(); }));
+    connect(ui_->lstView, &platform::ReportListView::itemClick, this,
+            [this](int rowNumber) { platform::runGuarded([&] { lstView_ItemClick(rowNumber); }); });
+    connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
+    connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
+    connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
+    connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
+    connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
+
+    ui_->txtSearch->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Form_Load() {
+    setWindowTitle(platform::ApplicationInfo::applicationTitle());
+    OpenConnection();
+    LoadWordList(QString());
+}
+
+void frmMain::OpenConnection() {
+    const QString path =
+        platform::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+    Module1::gConnection = store::Connection::openExisting(path.toStdString());
+    store::DictionaryTable::checkIn(*Module1::gConnection);
+}
+
+void frmMain::LoadWordList(const QString& filter) {
+    platform::ReportRows rows(subItemsPerRow);
+    const QByteArray filterText = utf8(filter);
+    dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
+        rows.appendSubItem(trimSpaces(entry.word));
+        rows.appendSubItem(trimSpaces(entry.kramaMadya));
+        rows.appendSubItem(trimSpaces(entry.kramaInggil));
+        rows.appendSubItem(trimSpaces(entry.id));
+    });
+    wordList_->setRows(std::move(rows));
+}
+
+void frmMain::txtSearch_Change() { LoadWordList(ui_->txtSearch->text()); }
+
+void frmMain::lstView_ItemClick(int rowNumber) {
+    // The row is looked up by its number, which is its position in the list.
+    ui_->txtWord->setPlainText(wordList_->subItemText(rowNumber, wordSubItem));
+    ui_->txtMeaning->setPlainText(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
+    ui_->txtMeaning2->setPlainText(wordList_->subItemText(rowNumber, kramaInggilSubItem));
+    ui_->gintIdItem->setText(wordList_->subItemText(rowNumber, idSubItem));
+}
+
+void frmMain::cmdNew_Click() { clearFields(); }
+
+void frmMain::cmdSave_Click() {
+    if (!checkFieldsFilled()) {
+        return;
+    }
+    const QByteArray word = utf8(editorFieldText(ui_->txtWord));
+    const QByteArray kramaMadya = utf8(editorFieldText(ui_->txtMeaning));
+    const QByteArray kramaInggil = utf8(editorFieldText(ui_->txtMeaning2));
+    dictionary().add(view(word), view(kramaMadya), view(kramaInggil));
+    // The whole list again, whatever the search box holds, so the new entry can be seen.
+    LoadWordList(QString());
+    clearFields();
+}
+
+void frmMain::cmdDelete_Click() {
+    const std::optional<qint64> id = pickedId();
+    if (!id) {
+        return;
+    }
+    dictionary().remove(*id);
+    // The list keeps the deleted entry's row until it is next rebuilt.
+    clearFields();
+}
+
+void frmMain::UpdateEntry() {
+    const std::optional<qint64> id = pickedId();
+    if (!id || !checkFieldsFilled()) {
+        return;
+    }
+    const QByteArray word = utf8(editorFieldText(ui_->txtWord));
+    const QByteArray kramaMadya = utf8(editorFieldText(ui_->txtMeaning));
+    const QByteArray kramaInggil = utf8(editorFieldText(ui_->txtMeaning2));
+    if (dictionary().update(*id, view(word), view(kramaMadya), view(kramaInggil)) == 0) {
+        platform::showAlert(this, QString::fromUtf8(wordGoneMessage));
+        return;
+    }
+    LoadWordList(QString());
+    clearFields();
+}
+
+void frmMain::mnuExit_Click() { platform::endProgram(EXIT_SUCCESS); }
+
+void frmMain::mnuAbout_Click() {
+    if (about_ == nullptr) {
+        about_ = new frmAbout();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+bool frmMain::checkFieldsFilled() {
+    const std::pair<const QPlainTextEdit*, const char*> checks[] = {
+        {ui_->txtWord, enterWordMessage},
+        {ui_->txtMeaning, enterKramaMadyaMessage},
+        {ui_->txtMeaning2, enterKramaInggilMessage},
+    };
+    for (const auto& [field, message] : checks) {
+        // Only a field of no characters at all is empty; blanks count as text.
+        if (field->document()->isEmpty()) {
+            platform::showAlert(this, QString::fromUtf8(message));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmMain::clearFields() {
+    ui_->txtWord->clear();
+    ui_->txtMeaning->clear();
+    ui_->txtMeaning2->clear();
+}
+
+std::optional<qint64> frmMain::pickedId() {
+    bool isNumber = false;
+    const qint64 id = ui_->gintIdItem->text().toLongLong(&isNumber);
+    if (!isNumber) {
+        platform::showAlert(this, QString::fromUtf8(pickWordFirstMessage));
+        return std::nullopt;
+    }
+    return id;
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event) {
+    // Without a title bar, the window is moved by dragging its background or its panels.
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) {
+        windowHandle()->startSystemMove();
+        event->accept();
+        return;
+    }
+    QMainWindow::mousePressEvent(event);
+}

@@ -1,0 +1,35 @@
+#include "platform/Fonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace platform {
+namespace {
+
+// Wine ships free look-alikes of Tahoma and MS Sans Serif outside the system's font folders.
+const char* const wineFontFolder = "/usr/share/wine/fonts";
+const char* const wineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+
+} // namespace
+
+void Fonts::install() {
+    const QDir wineFonts(QString::fromLatin1(wineFontFolder));
+    for (const char* file : wineFontFiles) {
+        const QString path = wineFonts.filePath(QString::fromLatin1(file));
+        if (QFile::exists(path)) {
+            QFontDatabase::addApplicationFont(path);
+        }
+    }
+    // Liberation Sans has Arial's metrics, so texts fit their boxes as they were laid out.
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/MessageBoxes.h"
+
+#include "platform/ApplicationInfo.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+void showAlert(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Alert"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("alertBox"));
+    box.exec();
+}
+
+void showFailure(int number, const QString& description) {
+    QMessageBox box(QMessageBox::Critical, ApplicationInfo::applicationTitle(),
+                    QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("failureBox"));
+    box.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTreeView>
+
+#include <initializer_list>
+
+namespace platform {
+
+// A list view in report style: one row per item, columns with headers, no tree, no sorting and
+// no editing in place. It tells when the user picks a row, by mouse or keyboard.
+class ReportListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit ReportListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    // Column widths, in twips, from the first column on.
+    void setColumnWidthsInTwips(std::initializer_list<int> widths);
+
+signals:
+    // The user clicked a row (also the one already picked) or moved to it with the keyboard.
+    // The row is given by its 1-based position.
+    void itemClick(int rowNumber);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,153 @@
+#include "store/Connection.h"
+
+#include "store/DatabaseError.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace store {
+namespace {
+
+// How long a statement waits for another program's write to finish before it gives up.
+constexpr int busyTimeoutMilliseconds = 5000;
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+} // namespace
+
+Connection::Connection(sqlite3* db, std::string path)
+    : db_(db)
+    , path_(std::move(path)) {}
+
+Connection::~Connection() { sqlite3_close_v2(db_); }
+
+std::unique_ptr<Connection> Connection::open(const std::string& path, int flags) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const int number = db ? sqlite3_extended_errcode(db) : code;
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close_v2(db);
+        throw DatabaseError(number, message + ": " + path);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+    return std::unique_ptr<Connection>(new Connection(db, path));
+}
+
+std::unique_ptr<Connection> Connection::openExisting(const std::string& path) {
+    return open(path, SQLITE_OPEN_READWRITE);
+}
+
+std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
+    // Never take over a file that is already there: it may be somebody's dictionary.
+    if (std::filesystem::exists(path)) {
+        throw DatabaseError(SQLITE_CANTOPEN, "the database file already exists: " + path);
+    }
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Connection::fail(int code) const {
+    const int number = db_ ? sqlite3_extended_errcode(db_) : code;
+    throw DatabaseError(number, std::string(sqlite3_errmsg(db_)) + ": " + path_);
+}
+
+namespace {
+
+StatementHandle prepare(sqlite3* db, std::string_view sql, int& code) {
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    return StatementHandle(statement);
+}
+
+int bind(sqlite3_stmt* statement, std::initializer_list<Parameter> parameters) {
+    int index = 1;
+    for (const Parameter& parameter : parameters) {
+        int code = SQLITE_OK;
+        if (const auto* number = std::get_if<std::int64_t>(&parameter)) {
+            code = sqlite3_bind_int64(statement, index, *number);
+        } else {
+            const auto text = std::get<std::string_view>(parameter);
+            code = sqlite3_bind_text64(statement, index, text.data(), text.size(),
+                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        if (code != SQLITE_OK) {
+            return code;
+        }
+        ++index;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter> parameters,
+                          std::initializer_list<std::string_view> columns,
+                          const RowHandler& onRow) {
+    int code = SQLITE_OK;
+    StatementHandle statement = prepare(db_, sql, code);
+    if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
+        fail(code);
+    }
+
+    // Values are fetched by name: find where each requested column stands in the result.
+    std::vector<int> positions;
+    const int columnCount = sqlite3_column_count(statement.get());
+    for (const std::string_view name : columns) {
+        int position = 0;
+        while (position < columnCount &&
+               name != std::string_view(sqlite3_column_name(statement.get(), position))) {
+            ++position;
+        }
+        if (position == columnCount) {
+            throw DatabaseError(SQLITE_ERROR,
+                                "no such column in the result: " + std::string(name));
+        }
+        positions.push_back(position);
+    }
+
+    std::vector<std::string_view> values(positions.size());
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const auto* text = reinterpret_cast<const char*>(
+                sqlite3_column_text(statement.get(), positions[i]));
+            const auto size = static_cast<std::size_t>(
+                sqlite3_column_bytes(statement.get(), positions[i]));
+            values[i] = text ? std::string_view(text, size) : std::string_view();
+        }
+        onRow(values);
+    }
+    if (code != SQLITE_DONE) {
+        fail(code);
+    }
+}
+
+int Connection::runCommand(std::string_view sql, std::initializer_list<Parameter> parameters) {
+    int code = SQLITE_OK;
+    StatementHandle statement = prepare(db_, sql, code);
+    if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
+        fail(code);
+    }
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE) {
+        fail(code);
+    }
+    return sqlite3_changes(db_);
+}
+
+void Connection::runScript(const char* sql) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        fail(code);
+    }
+}
+
+std::int64_t Connection::lastInsertedId() const { return sqlite3_last_insert_rowid(db_); }
+
+} // namespace store

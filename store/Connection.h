@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace store {
+
+// A value bound to a statement's numbered parameter.
+using Parameter = std::variant<std::int64_t, std::string_view>;
+
+// The values of one result row, in the order of the requested column names. A NULL value is
+// delivered as the empty text; numbers arrive as their decimal digits.
+using RowHandler = std::function<void(std::span<const std::string_view> values)>;
+
+// One open connection to a database file.
+class Connection {
+public:
+    // Opens a database file that must already exist, for reading and writing.
+    static std::unique_ptr<Connection> openExisting(const std::string& path);
+    // Creates a new, empty database file; fails when the file is already there.
+    static std::unique_ptr<Connection> createNew(const std::string& path);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const std::string& path() const noexcept { return path_; }
+
+    // Runs a query and hands over each row's values, fetched by column name, in the order the
+    // statement delivers them.
+    void runQuery(std::string_view sql, std::initializer_list<Parameter> parameters,
+                  std::initializer_list<std::string_view> columns, const RowHandler& onRow);
+
+    // Runs a statement that changes data and returns the number of rows it changed.
+    int runCommand(std::string_view sql, std::initializer_list<Parameter> parameters);
+
+    // Runs one or more statements without parameters (schema set-up, transactions).
+    void runScript(const char* sql);
+
+    std::int64_t lastInsertedId() const;
+
+private:
+    Connection(sqlite3* db, std::string path);
+    static std::unique_ptr<Connection> open(const std::string& path, int flags);
+    [[noreturn]] void fail(int code) const;
+
+    sqlite3* db_;
+    std::string path_;
+};
+
+} // namespace store

@@ -1,0 +1,47 @@
+#include "store/DictionaryTable.h"
+
+#include "store/Connection.h"
+#include "store/Statements.h"
+
+namespace store {
+
+DictionaryTable::DictionaryTable(Connection& connection)
+    : connection_(connection) {}
+
+void DictionaryTable::createIn(Connection& connection) {
+    connection.runScript(statements::createTable);
+}
+
+void DictionaryTable::checkIn(Connection& connection) {
+    connection.runQuery(statements::checkTable, {}, {}, [](auto) {});
+}
+
+void DictionaryTable::forEachEntry(std::string_view filter, const EntryHandler& onEntry) const {
+    const auto deliver = [&onEntry](std::span<const std::string_view> values) {
+        onEntry(EntryView{values[0], values[1], values[2], values[3]});
+    };
+    const auto columns = {std::string_view("Istilah"), std::string_view("IstilahDesc"),
+                          std::string_view("IstilahDes"), std::string_view("Id")};
+    if (filter.empty()) {
+        connection_.runQuery(statements::allEntries, {}, columns, deliver);
+    } else {
+        connection_.runQuery(statements::searchEntries, {filter}, columns, deliver);
+    }
+}
+
+std::int64_t DictionaryTable::add(std::string_view word, std::string_view kramaMadya,
+                                  std::string_view kramaInggil) {
+    connection_.runCommand(statements::addEntry, {word, kramaMadya, kramaInggil});
+    return connection_.lastInsertedId();
+}
+
+int DictionaryTable::remove(std::int64_t id) {
+    return connection_.runCommand(statements::deleteEntry, {id});
+}
+
+int DictionaryTable::update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                            std::string_view kramaInggil) {
+    return connection_.runCommand(statements::updateEntry, {word, kramaMadya, kramaInggil, id});
+}
+
+} // namespace store

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace store {
+
+class Connection;
+
+// One dictionary entry as the database delivers it. Views are valid only inside the handler.
+struct EntryView {
+    std::string_view word;         // Istilah, the Ngoko word
+    std::string_view kramaMadya;   // IstilahDesc
+    std::string_view kramaInggil;  // IstilahDes
+    std::string_view id;           // Id, as its decimal digits
+};
+
+using EntryHandler = std::function<void(const EntryView&)>;
+
+// The table EngToMalay: one row per dictionary entry, keyed by an Id the database assigns.
+class DictionaryTable {
+public:
+    explicit DictionaryTable(Connection& connection);
+
+    // Sets up the table in a new, empty database.
+    static void createIn(Connection& connection);
+    // Fails with the engine's error when the database holds no usable table.
+    static void checkIn(Connection& connection);
+
+    // Every entry whose Ngoko word contains the filter (all entries for an empty filter),
+    // ordered by the Ngoko word.
+    void forEachEntry(std::string_view filter, const EntryHandler& onEntry) const;
+
+    // Returns the new entry's key.
+    std::int64_t add(std::string_view word, std::string_view kramaMadya,
+                     std::string_view kramaInggil);
+    // Both return the number of entries changed (0 when the key is not there).
+    int remove(std::int64_t id);
+    int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+               std::string_view kramaInggil);
+
+private:
+    Connection& connection_;
+};
+
+} // namespace store

@@ -1,0 +1,86 @@
+#include "support/MainWindowDriver.h"
+
+#include "mainwindow/Startup.h"
+#include "mainwindow/frmMain.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+MainWindowDriver::MainWindowDriver()
+    : window_(startMainWindow()) {
+    if (window_) {
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) {
+            qWarning("main window was not exposed");
+        }
+    }
+}
+
+MainWindowDriver::~MainWindowDriver() = default;
+
+QLineEdit* MainWindowDriver::search() const {
+    return window_->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+}
+QTreeView* MainWindowDriver::list() const {
+    return window_->findChild<QTreeView*>(QStringLiteral("lstView"));
+}
+QAbstractItemModel* MainWindowDriver::model() const { return list()->model(); }
+QPlainTextEdit* MainWindowDriver::field(const char* name) const {
+    return window_->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+}
+QPushButton* MainWindowDriver::button(const char* name) const {
+    return window_->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+QLineEdit* MainWindowDriver::idField() const {
+    return window_->findChild<QLineEdit*>(QStringLiteral("gintIdItem"));
+}
+
+QStringList MainWindowDriver::listed() const {
+    QStringList rows;
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        rows << model()->index(r, 0).data().toString() + '|' + model()->index(r, 1).data().toString();
+    }
+    return rows;
+}
+
+QString MainWindowDriver::row(int position) const {
+    QStringList cells;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        cells << model()->index(position - 1, c).data().toString();
+    }
+    return cells.join('|');
+}
+
+void MainWindowDriver::clickRow(int position) {
+    const QModelIndex index = model()->index(position - 1, 1);
+    list()->scrollTo(index);
+    const QPoint centre = list()->visualRect(index).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void MainWindowDriver::fill(const QString& word, const QString& kramaMadya,
+                            const QString& kramaInggil) {
+    const std::pair<const char*, QString> texts[] = {
+        {"txtWord", word}, {"txtMeaning", kramaMadya}, {"txtMeaning2", kramaInggil}};
+    for (const auto& [name, text] : texts) {
+        QPlainTextEdit* edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        const QStringList lines = text.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::keyClicks(edit, lines[i]);
+        }
+    }
+}
+
+QStringList MainWindowDriver::fields() const {
+    return {field("txtWord")->toPlainText(), field("txtMeaning")->toPlainText(),
+            field("txtMeaning2")->toPlainText()};
+}

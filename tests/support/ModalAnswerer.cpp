@@ -1,0 +1,31 @@
+#include "support/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+ModalAnswerer::ModalAnswerer() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
+    timer_.start();
+}
+
+QStringList ModalAnswerer::texts() const {
+    QStringList result;
+    for (const Seen& box : seen_) {
+        result << box.text;
+    }
+    return result;
+}
+
+void ModalAnswerer::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    Seen seen{box->windowTitle(), box->text(), box->icon(), {}, box->objectName()};
+    for (QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    }
+    seen_.append(seen);
+    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+}

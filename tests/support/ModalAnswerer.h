@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Answers the modal message boxes that appear while it lives: records each one and presses OK.
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        QString objectName;
+    };
+
+    ModalAnswerer();
+
+    const QList<Seen>& seen() const { return seen_; }
+    // The texts of the boxes seen so far.
+    QStringList texts() const;
+
+private:
+    void answer();
+
+    QTimer timer_;
+    QList<Seen> seen_;
+};

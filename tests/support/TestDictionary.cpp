@@ -1,0 +1,46 @@
+#include "support/TestDictionary.h"
+
+#include "platform/ApplicationInfo.h"
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+#include "store/Module1.h"
+
+TestDictionary::TestDictionary(const std::vector<TestEntry>& entries) {
+    {
+        const auto connection = store::Connection::createNew(databasePath().toStdString());
+        store::DictionaryTable::createIn(*connection);
+        store::DictionaryTable table(*connection);
+        connection->runScript("BEGIN");
+        for (const TestEntry& entry : entries) {
+            table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
+        }
+        connection->runScript("COMMIT");
+    }
+    platform::ApplicationInfo::setApplicationFolder(folder());
+}
+
+TestDictionary::~TestDictionary() {
+    Module1::gConnection.reset();
+    platform::ApplicationInfo::setApplicationFolder(QString());
+}
+
+QString TestDictionary::databasePath() const { return dir_.filePath(QStringLiteral("Lorvani.mdb")); }
+
+store::Connection& TestDictionary::inspect() {
+    if (!inspector_) {
+        inspector_ = store::Connection::openExisting(databasePath().toStdString());
+    }
+    return *inspector_;
+}
+
+std::vector<std::string> TestDictionary::rows() {
+    std::vector<std::string> result;
+    inspect().runQuery("SELECT * FROM EngToMalay ORDER BY Id", {},
+                       {"Id", "Istilah", "IstilahDesc", "IstilahDes"}, [&](auto values) {
+                           result.push_back(std::string(values[0]) + '|' +
+                                            std::string(values[1]) + '|' +
+                                            std::string(values[2]) + '|' +
+                                            std::string(values[3]));
+                       });
+    return result;
+}

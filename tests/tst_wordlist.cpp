@@ -1,0 +1,215 @@
+#include "mainwindow/Startup.h"
+#include "mainwindow/frmMain.h"
+#include "platform/FailureGuard.h"
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestDictionary.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+const std::vector<TestEntry> sample = {
+    {"turu", "tilem", "sare"},       {"mangan", "nedha", "dhahar"},
+    {"omah", "griya", "dalem"},      {"ngombe", "ngombe", "ngunjuk"},
+    {"lunga", "kesah", "tindak"},    {"tangan", "tangan", "asta"},
+    {"ta'at", "ta'at", "ta'at"},     {"  spasi  ", " m ", "i  "},
+    {"garis\n", "a\tb", "x"},        {"Abang", "abrit", "abrit"},
+};
+
+} // namespace
+
+class WordListTest : public QObject {
+    Q_OBJECT
+
+    QList<int> exitCodes_;
+
+private slots:
+    void init() {
+        exitCodes_.clear();
+        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
+    }
+
+    void startListsEveryEntryOrderedAndNumbered() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QCOMPARE(driver.window().windowTitle(), QStringLiteral("Lorvani"));
+        QCOMPARE(driver.listed(),
+                 (QStringList{"1|spasi", "2|Abang", "3|garis\n", "4|lunga", "5|mangan", "6|ngombe",
+                              "7|omah", "8|ta'at", "9|tangan", "10|turu"}));
+        QCOMPARE(driver.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("No."));
+        QCOMPARE(driver.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Word"));
+        QCOMPARE(driver.model()->columnCount(), 4);
+        QVERIFY(exitCodes_.isEmpty());
+    }
+
+    void valuesAreTrimmedOfSpacesOnly() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QCOMPARE(driver.row(1), QStringLiteral("1|spasi|m|i"));
+        QCOMPARE(driver.row(3), QStringLiteral("3|garis\n|a\tb|x"));
+    }
+
+    void typingNarrowsAndRenumbers() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), "ng");
+        QCOMPARE(driver.listed(), (QStringList{"1|Abang", "2|lunga", "3|mangan", "4|ngombe", "5|tangan"}));
+        QTest::keyClick(driver.search(), 'a');
+        QCOMPARE(driver.listed(), (QStringList{"1|lunga", "2|mangan", "3|tangan"}));
+        QTest::keyClick(driver.search(), 'z');
+        QCOMPARE(driver.listed(), QStringList{});
+        driver.search()->selectAll();
+        QTest::keyClick(driver.search(), Qt::Key_Backspace);
+        QCOMPARE(driver.model()->rowCount(), int(sample.size()));
+    }
+
+    void patternCharactersInTheSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("apostrophe") << "'" << QStringList{"1|ta'at"};
+        QTest::newRow("percent") << "n%a" << QStringList{"1|lunga", "2|mangan", "3|tangan"};
+        QTest::newRow("underscore") << "t_n" << QStringList{"1|tangan"};
+        QTest::newRow("upper case") << "ABA" << QStringList{"1|Abang"};
+    }
+    void patternCharactersInTheSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), typed);
+        QCOMPARE(driver.listed(), expected);
+        QVERIFY(exitCodes_.isEmpty());
+    }
+
+    void theListCannotBeSortedOrEdited() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QHeaderView* header = driver.list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        QCOMPARE(driver.listed().first(), QStringLiteral("1|spasi"));
+        QVERIFY(!(driver.model()->flags(driver.model()->index(0, 1)) & Qt::ItemIsEditable));
+        QCOMPARE(driver.list()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void kramaColumnsStartHiddenAndCanBeDraggedWider() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QHeaderView* header = driver.list()->header();
+        QCOMPARE(header->sectionSize(0), 43);
+        QCOMPARE(header->sectionSize(1), 227);
+        QCOMPARE(header->sectionSize(2), 0);
+        QCOMPARE(header->sectionSize(3), 0);
+
+        // Press just right of the last divider and drag: the first hidden column opens.
+        const int divider = header->sectionViewportPosition(2);
+        QWidget* viewport = header->viewport();
+        const int y = header->height() / 2;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider + 2, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 80, y), viewport->mapToGlobal(QPointF(divider + 80, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 80, y));
+        QCOMPARE(header->sectionSize(2), 80);
+        QCOMPARE(header->sectionSize(1), 227);
+        QCOMPARE(driver.model()->index(4, 2).data().toString(), QStringLiteral("nedha"));
+    }
+
+    void aLargeDictionaryFillsCompletely() {
+        // More rows than a 16-bit row counter could number.
+        constexpr int count = 40000;
+        TestDictionary dictionary;
+        {
+            store::DictionaryTable table(dictionary.inspect());
+            dictionary.inspect().runScript("BEGIN");
+            for (int i = 0; i < count; ++i) {
+                const std::string word = "w" + std::to_string(100000 + i);
+                table.add(word, "m", "i");
+            }
+            dictionary.inspect().runScript("COMMIT");
+        }
+        MainWindowDriver driver;
+        QCOMPARE(driver.model()->rowCount(), count);
+        QCOMPARE(driver.row(count), QStringLiteral("40000|w139999|m|i"));
+        QCOMPARE(driver.row(32768), QStringLiteral("32768|w132767|m|i"));
+        driver.clickRow(count);
+        QCOMPARE(driver.idField()->text(), QString::number(count));
+    }
+
+    void nullValuesAreListedAsEmptyText() {
+        TestDictionary dictionary;
+        dictionary.inspect().runCommand(
+            "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (NULL, 'm', NULL)",
+            {});
+        MainWindowDriver driver;
+        QCOMPARE(driver.row(1), QStringLiteral("1||m|"));
+        QVERIFY(exitCodes_.isEmpty());
+    }
+
+    void unusableDictionaryStopsTheStart_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QByteArray() << "unable to open database file";
+        QTest::newRow("corrupt") << QByteArray(8192, '\x5a') << "file is not a database";
+    }
+    void unusableDictionaryStopsTheStart() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        TestDictionary dictionary;
+        QVERIFY(QFile::remove(dictionary.databasePath()));
+        if (!content.isEmpty()) {
+            QFile file(dictionary.databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ModalAnswerer answerer;
+        const std::unique_ptr<frmMain> window = startMainWindow();
+        QVERIFY(window == nullptr);
+        QCOMPARE(answerer.seen().size(), 1);
+        const QString text = answerer.seen().first().text;
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY2(text.contains(dictionary.databasePath()), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("error '\\d+'")), qPrintable(text));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Critical);
+        QCOMPARE(exitCodes_, QList<int>{1});
+        // Never made a file where there was none.
+        QCOMPARE(QFile::exists(dictionary.databasePath()), !content.isEmpty());
+    }
+
+    void aQueryFailingLaterEndsTheProgram() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        dictionary.inspect().runScript("DROP TABLE EngToMalay");
+        ModalAnswerer answerer;
+        QTest::keyClick(driver.search(), 'a');
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().first().text.contains("no such table"));
+        QCOMPARE(exitCodes_, QList<int>{1});
+    }
+
+    void fileExitEndsTheProgramAtOnce() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        auto* file = driver.window().findChild<QMenu*>("mnuFile");
+        QVERIFY(file);
+        QCOMPARE(file->title(), QStringLiteral("File"));
+        auto* exit = driver.window().findChild<QAction*>("mnuExit");
+        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+        QVERIFY(file->actions().contains(exit));
+        exit->trigger();
+        QCOMPARE(exitCodes_, QList<int>{0});
+    }
+};
+
+QTEST_MAIN(WordListTest)
+#include "tst_wordlist.moc"

@@ -1,0 +1,90 @@
+// lorvani-dictionary: makes and reads dictionary files without the window.
+//
+//   lorvani-dictionary create-if-missing DATABASE TSV   new dictionary from a TSV file, unless
+//                                                       DATABASE exists already
+//   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
+//   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+#include "store/Module1.h"
+#include "tools/TsvDictionary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
+                 "       lorvani-dictionary export-tsv DATABASE\n"
+                 "       lorvani-dictionary export-sql DATABASE\n";
+    return 2;
+}
+
+void createIfMissing(const std::filesystem::path& database, const std::filesystem::path& tsv) {
+    if (std::filesystem::exists(database)) {
+        std::cout << database.string() << " is already there; left as it is\n";
+        return;
+    }
+    std::ifstream in(tsv);
+    if (!in) {
+        throw std::runtime_error("cannot read " + tsv.string());
+    }
+    const std::vector<TsvEntry> entries = readTsvDictionary(in);
+
+    // Built under another name and renamed at the end, so a failure never leaves half a file
+    // where the program looks for its dictionary.
+    std::filesystem::path partial = database;
+    partial += ".partial";
+    std::filesystem::remove(partial);
+    {
+        const auto connection = store::Connection::createNew(partial.string());
+        store::DictionaryTable::createIn(*connection);
+        store::DictionaryTable table(*connection);
+        connection->runScript("BEGIN");
+        for (const TsvEntry& entry : entries) {
+            table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
+        }
+        connection->runScript("COMMIT");
+    }
+    std::filesystem::rename(partial, database);
+    std::cout << "made " << database.string() << " with " << entries.size() << " entries\n";
+}
+
+void exportEntries(const std::filesystem::path& database, bool asSql) {
+    const auto connection = store::Connection::openExisting(database.string());
+    store::DictionaryTable(*connection).forEachEntry("", [asSql](const store::EntryView& entry) {
+        if (asSql) {
+            std::cout << "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES ('"
+                      << Module1::EscapeQuotes(entry.word) << "', '"
+                      << Module1::EscapeQuotes(entry.kramaMadya) << "', '"
+                      << Module1::EscapeQuotes(entry.kramaInggil) << "');\n";
+        } else {
+            std::cout << entry.word << '\t' << entry.kramaMadya << '\t' << entry.kramaInggil
+                      << '\n';
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() == 3 && arguments[0] == "create-if-missing") {
+            createIfMissing(arguments[1], arguments[2]);
+        } else if (arguments.size() == 2 && arguments[0] == "export-tsv") {
+            exportEntries(arguments[1], false);
+        } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
+            exportEntries(arguments[1], true);
+        } else {
+            return usage();
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "lorvani-dictionary: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
