@@ -2,7 +2,9 @@
 
 #include "about/HelpDocument.h"
 #include "platform/FailureGuard.h"
+#include "platform/Fonts.h"
 #include "platform/FormProperties.h"
+#include "resources/Pictures.h"
 #include "ui_frmAbout.h"
 
 #include <QKeyEvent>
@@ -11,6 +13,8 @@
 frmAbout::frmAbout(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::frmAbout>()) {
+    loadPictures();
+    platform::Fonts::install();
     ui_->setupUi(this);
     platform::applyFormProperties(this);
     // A fixed-size dialog frame with a close box only; a tool window has no taskbar button.

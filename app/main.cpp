@@ -1,7 +1,7 @@
 #include "mainwindow/Startup.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ApplicationInfo.h"
-#include "platform/Fonts.h"
+#include "resources/Pictures.h"
 
 #include <QApplication>
 
@@ -10,8 +10,12 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(platform::ApplicationInfo::applicationTitle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lorvani.png")));
-    platform::Fonts::install();
+    loadPictures();
+    QIcon icon;
+    for (const char* size : {"-16", "-32", "-48", ""}) {
+        icon.addFile(QStringLiteral(":/lorvani%1.png").arg(QLatin1String(size)));
+    }
+    QApplication::setWindowIcon(icon);
 
     const std::unique_ptr<frmMain> window = startMainWindow();
     if (window == nullptr) {

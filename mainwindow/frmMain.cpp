@@ -5,12 +5,14 @@
 #include "mainwindow/ListText.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/FailureGuard.h"
+#include "platform/Fonts.h"
 #include "platform/FormProperties.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportListModel.h"
 #include "platform/Twips.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "resources/Pictures.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>
@@ -55,6 +57,8 @@ frmMain::frmMain(QWidget* parent)
     , wordList_(new platform::ReportListModel(
           {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
           this)) {
+    loadPictures();
+    platform::Fonts::install();
     ui_->setupUi(this);
     platform::applyFormProperties(this);
     // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.

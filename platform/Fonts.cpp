@@ -14,6 +14,11 @@ const char* const wineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_seri
 } // namespace
 
 void Fonts::install() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
     const QDir wineFonts(QString::fromLatin1(wineFontFolder));
     for (const char* file : wineFontFiles) {
         const QString path = wineFonts.filePath(QString::fromLatin1(file));

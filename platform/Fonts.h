@@ -6,7 +6,8 @@ namespace platform {
 // the one place that maps them to the closest fonts installed here.
 class Fonts {
 public:
-    // Call once, after the application object exists and before any window is made.
+    // Call after the application object exists and before a window is made; later calls do
+    // nothing.
     static void install();
 };
 

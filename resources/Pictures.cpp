@@ -1,0 +1,5 @@
+#include "resources/Pictures.h"
+
+#include <QtGlobal>
+
+void loadPictures() { Q_INIT_RESOURCE(resources); }

@@ -1,0 +1,245 @@
+#include "mainwindow/frmMain.h"
+#include "platform/FailureGuard.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestDictionary.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+const std::vector<TestEntry> sample = {
+    {"turu", "tilem", "sare"},
+    {"mangan", "nedha", "dhahar"},
+    {"omah", "griya", "dalem"},
+};
+
+const QString enterWord = QStringLiteral("Masukkan Kata/Lebokno Tembunge ");
+const QString enterKramaMadya =
+    QStringLiteral("Masukkan Krama Madya/Lebokno Tembung Krama Madya.");
+const QString enterKramaInggil =
+    QStringLiteral("Masukkan Krama Inggil/Lebokno Tembung Krama Inggil.");
+const QString pickFirst = QStringLiteral("Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.");
+const QString wordGone =
+    QStringLiteral("Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.");
+
+void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void triggerUpdate(MainWindowDriver& driver) {
+    auto* update = driver.window().findChild<QAction*>("mnuUpdate");
+    QVERIFY(update != nullptr);
+    update->trigger();
+}
+
+} // namespace
+
+class EntryEditorTest : public QObject {
+    Q_OBJECT
+
+    QList<int> exitCodes_;
+
+private slots:
+    void init() {
+        exitCodes_.clear();
+        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
+    }
+    void cleanup() { QCOMPARE(exitCodes_, QList<int>{}); }
+
+    void pickingARowFillsTheFourFields() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QVERIFY(driver.idField()->text().isEmpty());
+        QVERIFY(!driver.idField()->isVisible());
+        driver.clickRow(2);
+        QCOMPARE(driver.fields(), (QStringList{"omah", "griya", "dalem"}));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("3"));
+
+        // Clicking the row already picked fills the fields again.
+        driver.fill("x", "y", "z");
+        driver.clickRow(2);
+        QCOMPARE(driver.fields(), (QStringList{"omah", "griya", "dalem"}));
+
+        // Moving with the keyboard picks too.
+        driver.list()->setFocus();
+        QTest::keyClick(driver.list(), Qt::Key_Down);
+        QCOMPARE(driver.fields(), (QStringList{"turu", "tilem", "sare"}));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("1"));
+    }
+
+    void newEmptiesTheFieldsOnly() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.clickRow(1);
+        click(driver.button("cmdNew"));
+        QCOMPARE(driver.fields(), (QStringList{"", "", ""}));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("2"));
+        QCOMPARE(driver.model()->rowCount(), 3);
+    }
+
+    void saveChecksTheFieldsInOrder_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all empty") << QStringList{"", "", ""} << enterWord;
+        QTest::newRow("no Krama Madya") << QStringList{"a", "", ""} << enterKramaMadya;
+        QTest::newRow("no Krama Inggil") << QStringList{"a", "b", ""} << enterKramaInggil;
+        QTest::newRow("only Krama Inggil") << QStringList{"", "", "c"} << enterWord;
+    }
+    void saveChecksTheFieldsInOrder() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.fill(typed[0], typed[1], typed[2]);
+        ModalAnswerer answerer;
+        click(driver.button("cmdSave"));
+        QCOMPARE(answerer.seen().size(), 1);
+        const ModalAnswerer::Seen box = answerer.seen().first();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, QStringLiteral("Alert"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        // Nothing changed.
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(driver.fields(), typed);
+    }
+
+    void saveAddsExactlyWhatWasTyped() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), "tur");
+        driver.fill(" ", "ta'at\nloro", QString::fromUtf8(" dhahar\u00a0"));
+        ModalAnswerer answerer;
+        click(driver.button("cmdSave"));
+        QCOMPARE(answerer.seen().size(), 0);
+        QCOMPARE(dictionary.rows().back(),
+                 std::string("4| |ta'at\nloro|") + "\x20" + "dhahar\xc2\xa0");
+        // The whole list again, renumbered, the blank word first and shown trimmed; the search
+        // box keeps its text; the fields are emptied.
+        QCOMPARE(driver.listed(), (QStringList{"1|", "2|mangan", "3|omah", "4|turu"}));
+        QCOMPARE(driver.row(1), QString::fromUtf8("1||ta'at\nloro|dhahar\u00a0"));
+        QCOMPARE(driver.search()->text(), QStringLiteral("tur"));
+        QCOMPARE(driver.fields(), (QStringList{"", "", ""}));
+    }
+
+    void newEntrySitsAtItsPlaceInTheOrder() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        click(driver.button("cmdNew"));
+        driver.fill("ngombe", "ngombe", "ngunjuk");
+        click(driver.button("cmdSave"));
+        QCOMPARE(driver.listed(), (QStringList{"1|mangan", "2|ngombe", "3|omah", "4|turu"}));
+        QCOMPARE(driver.idField()->text(), QString());
+    }
+
+    void deleteRemovesThePickedEntryEvenWhenTheFieldsAreEmpty() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.clickRow(1); // mangan
+        click(driver.button("cmdNew"));
+        ModalAnswerer answerer;
+        click(driver.button("cmdDelete"));
+        QCOMPARE(answerer.seen().size(), 0);
+        QCOMPARE(dictionary.rows(), (std::vector<std::string>{"1|turu|tilem|sare",
+                                                              "3|omah|griya|dalem"}));
+        // The stale row stays until the list is rebuilt, and picking it again works.
+        QCOMPARE(driver.listed().first(), QStringLiteral("1|mangan"));
+        driver.clickRow(1);
+        QCOMPARE(driver.fields(), (QStringList{"mangan", "nedha", "dhahar"}));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("2"));
+        // A second delete of the same key changes nothing and says nothing.
+        click(driver.button("cmdDelete"));
+        QCOMPARE(answerer.seen().size(), 0);
+        QCOMPARE(dictionary.rows().size(), std::size_t{2});
+        QCOMPARE(driver.fields(), (QStringList{"", "", ""}));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("2"));
+    }
+
+    void deleteBeforeAnyPickAsksForAWord() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.fill("a", "b", "c");
+        ModalAnswerer answerer;
+        click(driver.button("cmdDelete"));
+        QCOMPARE(answerer.texts(), QStringList{pickFirst});
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Alert"));
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(driver.fields(), (QStringList{"a", "b", "c"}));
+    }
+
+    void saveAfterAPickAddsACopyAndDeleteThenRemovesThePickedOne() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.clickRow(2); // omah
+        driver.fill("omah", "griya", "dalem-dalem");
+        click(driver.button("cmdSave"));
+        QCOMPARE(driver.idField()->text(), QStringLiteral("3"));
+        click(driver.button("cmdDelete"));
+        QCOMPARE(dictionary.rows(),
+                 (std::vector<std::string>{"1|turu|tilem|sare", "2|mangan|nedha|dhahar",
+                                           "4|omah|griya|dalem-dalem"}));
+    }
+
+    void updateReplacesThePickedEntry() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        auto* edit = driver.window().findChild<QMenu*>("mnuEdit");
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->title(), QStringLiteral("Edit"));
+        auto* update = driver.window().findChild<QAction*>("mnuUpdate");
+        QCOMPARE(update->text(), QStringLiteral("Update"));
+        QCOMPARE(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+        QVERIFY(edit->actions().contains(update));
+
+        QTest::keyClicks(driver.search(), "o");
+        driver.clickRow(1); // omah
+        driver.fill("omah", "griya", "dalem'e");
+        ModalAnswerer answerer;
+        triggerUpdate(driver);
+        QCOMPARE(answerer.seen().size(), 0);
+        QCOMPARE(dictionary.rows()[2], std::string("3|omah|griya|dalem'e"));
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(driver.model()->rowCount(), 3);
+        QCOMPARE(driver.fields(), (QStringList{"", "", ""}));
+    }
+
+    void updateRefusesWhatItCannotDo_data() {
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing picked") << false << false << QStringList{"a", "b", "c"} << pickFirst;
+        QTest::newRow("picked entry deleted") << true << true << QStringList{"a", "b", "c"} << wordGone;
+        QTest::newRow("empty field") << true << false << QStringList{"a", "", "c"} << enterKramaMadya;
+    }
+    void updateRefusesWhatItCannotDo() {
+        QFETCH(bool, pick);
+        QFETCH(bool, deleteFirst);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        if (pick) {
+            driver.clickRow(1);
+        }
+        if (deleteFirst) {
+            click(driver.button("cmdDelete"));
+        }
+        const auto before = dictionary.rows();
+        driver.fill(typed[0], typed[1], typed[2]);
+        ModalAnswerer answerer;
+        triggerUpdate(driver);
+        QCOMPARE(answerer.texts(), QStringList{message});
+        QCOMPARE(dictionary.rows(), before);
+        QCOMPARE(driver.fields(), typed);
+    }
+};
+
+QTEST_MAIN(EntryEditorTest)
+#include "tst_entryeditor.moc"
