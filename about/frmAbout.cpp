@@ -36,9 +36,13 @@ frmAbout::frmAbout(QWidget* parent)
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::cmdOK_Click() { close(); }
+void frmAbout::cmdOK_Click() {
+    close();
+}
 
-void frmAbout::Command1_Click() { openHelpDocument(this); }
+void frmAbout::Command1_Click() {
+    openHelpDocument(this);
+}
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     // OK is both the default and the cancel button: Esc always presses it, Enter presses it

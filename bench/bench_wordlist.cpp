@@ -11,9 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTreeView>
-
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <random>
 
@@ -21,8 +19,8 @@ namespace {
 
 // A Javanese-looking word of two to four syllables.
 std::string generatedWord(std::mt19937& random) {
-    static const char* const syllables[] = {"ka", "nga", "ma", "ngu", "ta", "dha", "ru", "lu",
-                                            "sa", "wi", "nyo", "pe", "gi", "bo", "tha", "re"};
+    static const char* const syllables[] = {"ka", "nga", "ma",  "ngu", "ta", "dha", "ru",  "lu",
+                                            "sa", "wi",  "nyo", "pe",  "gi", "bo",  "tha", "re"};
     std::uniform_int_distribution<int> syllable(0, std::size(syllables) - 1);
     std::uniform_int_distribution<int> length(2, 4);
     std::string word;

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "about/HelpDocument.h"
 #include "about/frmAbout.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/ListText.h"
@@ -10,13 +11,16 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReportListModel.h"
 #include "platform/Twips.h"
+#include "resources/Pictures.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
-#include "resources/Pictures.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -42,12 +46,16 @@ constexpr int idSubItem = 4;
 // The status bar's one text panel; it stays empty.
 constexpr int statusPanelTwips = 1440;
 
-QByteArray utf8(const QString& text) { return text.toUtf8(); }
+QByteArray utf8(const QString& text) {
+    return text.toUtf8();
+}
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-store::DictionaryTable dictionary() { return store::DictionaryTable(*Module1::gConnection); }
+store::DictionaryTable dictionary() {
+    return store::DictionaryTable(*Module1::gConnection);
+}
 
 } // namespace
 
@@ -82,7 +90,15 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { openHelpDocument(this); });
 
+    // Not resizable; opens centred on the screen, with the search box ready for typing.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     ui_->txtSearch->setFocus();
 }
 
@@ -113,7 +129,9 @@ void frmMain::LoadWordList(const QString& filter) {
     wordList_->setRows(std::move(rows));
 }
 
-void frmMain::txtSearch_Change() { LoadWordList(ui_->txtSearch->text()); }
+void frmMain::txtSearch_Change() {
+    LoadWordList(ui_->txtSearch->text());
+}
 
 void frmMain::lstView_ItemClick(int rowNumber) {
     // The row is looked up by its number, which is its position in the list.
@@ -123,7 +141,9 @@ void frmMain::lstView_ItemClick(int rowNumber) {
     ui_->gintIdItem->setText(wordList_->subItemText(rowNumber, idSubItem));
 }
 
-void frmMain::cmdNew_Click() { clearFields(); }
+void frmMain::cmdNew_Click() {
+    clearFields();
+}
 
 void frmMain::cmdSave_Click() {
     if (!checkFieldsFilled()) {
@@ -164,7 +184,9 @@ void frmMain::UpdateEntry() {
     clearFields();
 }
 
-void frmMain::mnuExit_Click() { platform::endProgram(EXIT_SUCCESS); }
+void frmMain::mnuExit_Click() {
+    platform::endProgram(EXIT_SUCCESS);
+}
 
 void frmMain::mnuAbout_Click() {
     if (about_ == nullptr) {
@@ -208,11 +230,28 @@ std::optional<qint64> frmMain::pickedId() {
 }
 
 void frmMain::mousePressEvent(QMouseEvent* event) {
-    // Without a title bar, the window is moved by dragging its background or its panels.
-    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) {
-        windowHandle()->startSystemMove();
+    // Without a title bar, the window is moved by dragging its background or its panels. The
+    // window manager does it where it can; elsewhere the window follows the mouse itself.
+    if (event->button() != Qt::LeftButton) {
+        QMainWindow::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool movedBySystem = windowHandle() != nullptr && windowHandle()->startSystemMove();
+    dragOffset_ =
+        movedBySystem ? std::nullopt : std::optional(event->globalPosition().toPoint() - pos());
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
         event->accept();
         return;
     }
-    QMainWindow::mousePressEvent(event);
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent* event) {
+    dragOffset_.reset();
+    QMainWindow::mouseReleaseEvent(event);
 }

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <memory>
 #include <optional>
 
@@ -34,6 +33,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void txtSearch_Change();
@@ -53,4 +54,6 @@ private:
     std::unique_ptr<Ui::frmMain> ui_;
     platform::ReportListModel* wordList_;
     QPointer<frmAbout> about_;
+    // Where the mouse holds the window while the program itself moves it.
+    std::optional<QPoint> dragOffset_;
 };

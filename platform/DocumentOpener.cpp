@@ -26,7 +26,9 @@ DocumentOpener& currentOpener() {
 
 } // namespace
 
-void setDocumentOpener(DocumentOpener opener) { currentOpener() = std::move(opener); }
+void setDocumentOpener(DocumentOpener opener) {
+    currentOpener() = std::move(opener);
+}
 
 void openDocument(const DocumentRequest& request) {
     if (currentOpener()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -10,12 +9,12 @@ namespace platform {
 
 // A request to the desktop to open a document, as the classic shell takes it.
 struct DocumentRequest {
-    QWidget* owner = nullptr;  // the window asking
-    QString verb;              // what to do with it, e.g. "open"
-    QString file;              // relative to the working folder, or absolute
+    QWidget* owner = nullptr; // the window asking
+    QString verb;             // what to do with it, e.g. "open"
+    QString file;             // relative to the working folder, or absolute
     QString parameters;
     QString workingFolder;
-    int showCommand = 1;       // 1: show normally
+    int showCommand = 1; // 1: show normally
 };
 
 // Hands a request to the desktop; the desktop picks the viewer. Whether it succeeds is not

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-
 #include <cstdlib>
 #include <exception>
 
@@ -15,7 +14,9 @@ namespace {
 ProgramEnder& programEnder() {
     // Leaves the event loop; queued events are not handled any more. Before the loop runs this
     // does nothing, and start-up returns the code itself.
-    static ProgramEnder ender = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    static ProgramEnder ender = [](int exitCode) {
+        QCoreApplication::exit(exitCode);
+    };
     return ender;
 }
 
@@ -24,9 +25,13 @@ constexpr int unnumberedFailure = -1;
 
 } // namespace
 
-void setProgramEnder(ProgramEnder ender) { programEnder() = std::move(ender); }
+void setProgramEnder(ProgramEnder ender) {
+    programEnder() = std::move(ender);
+}
 
-void endProgram(int exitCode) { programEnder()(exitCode); }
+void endProgram(int exitCode) {
+    programEnder()(exitCode);
+}
 
 bool runGuarded(const std::function<void()>& handler) {
     int number = unnumberedFailure;

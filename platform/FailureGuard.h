@@ -18,9 +18,10 @@ void setProgramEnder(ProgramEnder ender);
 void endProgram(int exitCode);
 
 // Wraps a handler for connecting it to a signal.
-template <typename Handler>
-auto guarded(Handler handler) {
-    return [handler](auto&&...) { runGuarded(handler); };
+template <typename Handler> auto guarded(Handler handler) {
+    return [handler](auto&&...) {
+        runGuarded(handler);
+    };
 }
 
 } // namespace platform

@@ -9,7 +9,9 @@ ReportListModel::ReportListModel(QStringList headers, std::size_t subItemsPerRow
     , headers_(std::move(headers))
     , rows_(subItemsPerRow) {}
 
-void ReportListModel::clear() { setRows(ReportRows(rows_.subItemsPerRow())); }
+void ReportListModel::clear() {
+    setRows(ReportRows(rows_.subItemsPerRow()));
+}
 
 void ReportListModel::setRows(ReportRows rows) {
     beginResetModel();

@@ -2,4 +2,6 @@
 
 #include <QtGlobal>
 
-void loadPictures() { Q_INIT_RESOURCE(resources); }
+void loadPictures() {
+    Q_INIT_RESOURCE(resources);
+}

@@ -2,9 +2,8 @@
 
 #include "store/DatabaseError.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
+#include <sqlite3.h>
 #include <vector>
 
 namespace store {
@@ -24,7 +23,9 @@ Connection::Connection(sqlite3* db, std::string path)
     : db_(db)
     , path_(std::move(path)) {}
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() {
+    sqlite3_close_v2(db_);
+}
 
 std::unique_ptr<Connection> Connection::open(const std::string& path, int flags) {
     sqlite3* db = nullptr;
@@ -73,8 +74,8 @@ int bind(sqlite3_stmt* statement, std::initializer_list<Parameter> parameters) {
             code = sqlite3_bind_int64(statement, index, *number);
         } else {
             const auto text = std::get<std::string_view>(parameter);
-            code = sqlite3_bind_text64(statement, index, text.data(), text.size(),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
         }
         if (code != SQLITE_OK) {
             return code;
@@ -105,8 +106,7 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
             ++position;
         }
         if (position == columnCount) {
-            throw DatabaseError(SQLITE_ERROR,
-                                "no such column in the result: " + std::string(name));
+            throw DatabaseError(SQLITE_ERROR, "no such column in the result: " + std::string(name));
         }
         positions.push_back(position);
     }
@@ -114,10 +114,10 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
     std::vector<std::string_view> values(positions.size());
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            const auto* text = reinterpret_cast<const char*>(
-                sqlite3_column_text(statement.get(), positions[i]));
-            const auto size = static_cast<std::size_t>(
-                sqlite3_column_bytes(statement.get(), positions[i]));
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), positions[i]));
+            const auto size =
+                static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), positions[i]));
             values[i] = text ? std::string_view(text, size) : std::string_view();
         }
         onRow(values);
@@ -148,6 +148,8 @@ void Connection::runScript(const char* sql) {
     }
 }
 
-std::int64_t Connection::lastInsertedId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t Connection::lastInsertedId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 } // namespace store

@@ -10,10 +10,10 @@ class Connection;
 
 // One dictionary entry as the database delivers it. Views are valid only inside the handler.
 struct EntryView {
-    std::string_view word;         // Istilah, the Ngoko word
-    std::string_view kramaMadya;   // IstilahDesc
-    std::string_view kramaInggil;  // IstilahDes
-    std::string_view id;           // Id, as its decimal digits
+    std::string_view word;        // Istilah, the Ngoko word
+    std::string_view kramaMadya;  // IstilahDesc
+    std::string_view kramaInggil; // IstilahDes
+    std::string_view id;          // Id, as its decimal digits
 };
 
 using EntryHandler = std::function<void(const EntryView&)>;

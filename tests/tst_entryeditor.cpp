@@ -22,15 +22,17 @@ const std::vector<TestEntry> sample = {
 };
 
 const QString enterWord = QStringLiteral("Masukkan Kata/Lebokno Tembunge ");
-const QString enterKramaMadya =
-    QStringLiteral("Masukkan Krama Madya/Lebokno Tembung Krama Madya.");
+const QString enterKramaMadya = QStringLiteral("Masukkan Krama Madya/Lebokno Tembung Krama Madya.");
 const QString enterKramaInggil =
     QStringLiteral("Masukkan Krama Inggil/Lebokno Tembung Krama Inggil.");
-const QString pickFirst = QStringLiteral("Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.");
+const QString pickFirst =
+    QStringLiteral("Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.");
 const QString wordGone =
     QStringLiteral("Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.");
 
-void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 void triggerUpdate(MainWindowDriver& driver) {
     auto* update = driver.window().findChild<QAction*>("mnuUpdate");
@@ -146,8 +148,8 @@ private slots:
         ModalAnswerer answerer;
         click(driver.button("cmdDelete"));
         QCOMPARE(answerer.seen().size(), 0);
-        QCOMPARE(dictionary.rows(), (std::vector<std::string>{"1|turu|tilem|sare",
-                                                              "3|omah|griya|dalem"}));
+        QCOMPARE(dictionary.rows(),
+                 (std::vector<std::string>{"1|turu|tilem|sare", "3|omah|griya|dalem"}));
         // The stale row stays until the list is rebuilt, and picking it again works.
         QCOMPARE(driver.listed().first(), QStringLiteral("1|mangan"));
         driver.clickRow(1);
@@ -214,9 +216,12 @@ private slots:
         QTest::addColumn<bool>("deleteFirst");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing picked") << false << false << QStringList{"a", "b", "c"} << pickFirst;
-        QTest::newRow("picked entry deleted") << true << true << QStringList{"a", "b", "c"} << wordGone;
-        QTest::newRow("empty field") << true << false << QStringList{"a", "", "c"} << enterKramaMadya;
+        QTest::newRow("nothing picked")
+            << false << false << QStringList{"a", "b", "c"} << pickFirst;
+        QTest::newRow("picked entry deleted")
+            << true << true << QStringList{"a", "b", "c"} << wordGone;
+        QTest::newRow("empty field")
+            << true << false << QStringList{"a", "", "c"} << enterKramaMadya;
     }
     void updateRefusesWhatItCannotDo() {
         QFETCH(bool, pick);

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QTest>
-
 #include <sstream>
 #include <thread>
 
@@ -32,13 +31,20 @@ private slots:
     void escapeQuotes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no apostrophe") << "mangan" << "mangan";
-        QTest::newRow("one") << "ta'at" << "ta''at";
-        QTest::newRow("two alone") << "''" << "''''";
-        QTest::newRow("at both ends") << "'a'" << "''a''";
-        QTest::newRow("others untouched") << " \"x\"\t%_\n " << " \"x\"\t%_\n ";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("ꦲꦏ꧀ꦱꦫ'é'è") << QString::fromUtf8("ꦲꦏ꧀ꦱꦫ''é''è");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no apostrophe") << "mangan"
+                                       << "mangan";
+        QTest::newRow("one") << "ta'at"
+                             << "ta''at";
+        QTest::newRow("two alone") << "''"
+                                   << "''''";
+        QTest::newRow("at both ends") << "'a'"
+                                      << "''a''";
+        QTest::newRow("others untouched") << " \"x\"\t%_\n "
+                                          << " \"x\"\t%_\n ";
+        QTest::newRow("non-ASCII")
+            << QString::fromUtf8("ꦲꦏ꧀ꦱꦫ'é'è") << QString::fromUtf8("ꦲꦏ꧀ꦱꦫ''é''è");
     }
     void escapeQuotes() {
         QFETCH(QString, text);
@@ -88,8 +94,9 @@ private slots:
         TestDictionary dictionary;
         const auto connection = Connection::openExisting(dictionary.databasePath().toStdString());
         DictionaryTable table(*connection);
-        const std::string texts[] = {"ta'at", "''", " lead and trail  ", "two\nlines\n",
-                                     "tab\there", "saé, ènggal", "ꦧꦱꦗꦮ", "%_[x]"};
+        const std::string texts[] = {"ta'at",        "''",        " lead and trail  ",
+                                     "two\nlines\n", "tab\there", "saé, ènggal",
+                                     "ꦧꦱꦗꦮ",         "%_[x]"};
         for (const std::string& text : texts) {
             table.add(text, text + "-m", text + "-i");
         }
@@ -115,8 +122,8 @@ private slots:
         table.forEachEntry("", [&](const store::EntryView& e) {
             ids.push_back(std::string(e.word) + "#" + std::string(e.id));
         });
-        QCOMPARE(ids, (std::vector<std::string>{"abang#3", "Bapak#5", "Omah#2", "omah#4",
-                                                "turu#1"}));
+        QCOMPARE(ids,
+                 (std::vector<std::string>{"abang#3", "Bapak#5", "Omah#2", "omah#4", "turu#1"}));
     }
 
     void searchIsASubstringMatchWithWildcards_data() {
@@ -130,7 +137,8 @@ private slots:
         QTest::newRow("percent is a wildcard") << "m%n" << QStringList{"mangan", "omah'an"};
         QTest::newRow("underscore is one character") << "t_ng" << QStringList{"tangan"};
         QTest::newRow("brackets are characters") << "[x" << QStringList{"a[x"};
-        QTest::newRow("non-ASCII") << QString::fromUtf8("é") << QStringList{QString::fromUtf8("saé")};
+        QTest::newRow("non-ASCII")
+            << QString::fromUtf8("é") << QStringList{QString::fromUtf8("saé")};
     }
     void searchIsASubstringMatchWithWildcards() {
         QFETCH(QString, filter);

@@ -19,11 +19,10 @@
 namespace {
 
 const std::vector<TestEntry> sample = {
-    {"turu", "tilem", "sare"},       {"mangan", "nedha", "dhahar"},
-    {"omah", "griya", "dalem"},      {"ngombe", "ngombe", "ngunjuk"},
-    {"lunga", "kesah", "tindak"},    {"tangan", "tangan", "asta"},
-    {"ta'at", "ta'at", "ta'at"},     {"  spasi  ", " m ", "i  "},
-    {"garis\n", "a\tb", "x"},        {"Abang", "abrit", "abrit"},
+    {"turu", "tilem", "sare"},       {"mangan", "nedha", "dhahar"}, {"omah", "griya", "dalem"},
+    {"ngombe", "ngombe", "ngunjuk"}, {"lunga", "kesah", "tindak"},  {"tangan", "tangan", "asta"},
+    {"ta'at", "ta'at", "ta'at"},     {"  spasi  ", " m ", "i  "},   {"garis\n", "a\tb", "x"},
+    {"Abang", "abrit", "abrit"},
 };
 
 } // namespace
@@ -63,7 +62,8 @@ private slots:
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
         QTest::keyClicks(driver.search(), "ng");
-        QCOMPARE(driver.listed(), (QStringList{"1|Abang", "2|lunga", "3|mangan", "4|ngombe", "5|tangan"}));
+        QCOMPARE(driver.listed(),
+                 (QStringList{"1|Abang", "2|lunga", "3|mangan", "4|ngombe", "5|tangan"}));
         QTest::keyClick(driver.search(), 'a');
         QCOMPARE(driver.listed(), (QStringList{"1|lunga", "2|mangan", "3|tangan"}));
         QTest::keyClick(driver.search(), 'z');
@@ -116,8 +116,9 @@ private slots:
         QWidget* viewport = header->viewport();
         const int y = header->height() / 2;
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider + 2, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 80, y), viewport->mapToGlobal(QPointF(divider + 80, y)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 80, y),
+                         viewport->mapToGlobal(QPointF(divider + 80, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 80, y));
         QCOMPARE(header->sectionSize(2), 80);

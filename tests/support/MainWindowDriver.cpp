@@ -27,7 +27,9 @@ QLineEdit* MainWindowDriver::search() const {
 QTreeView* MainWindowDriver::list() const {
     return window_->findChild<QTreeView*>(QStringLiteral("lstView"));
 }
-QAbstractItemModel* MainWindowDriver::model() const { return list()->model(); }
+QAbstractItemModel* MainWindowDriver::model() const {
+    return list()->model();
+}
 QPlainTextEdit* MainWindowDriver::field(const char* name) const {
     return window_->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
 }
@@ -41,7 +43,8 @@ QLineEdit* MainWindowDriver::idField() const {
 QStringList MainWindowDriver::listed() const {
     QStringList rows;
     for (int r = 0; r < model()->rowCount(); ++r) {
-        rows << model()->index(r, 0).data().toString() + '|' + model()->index(r, 1).data().toString();
+        rows << model()->index(r, 0).data().toString() + '|' +
+                    model()->index(r, 1).data().toString();
     }
     return rows;
 }

@@ -24,7 +24,9 @@ TestDictionary::~TestDictionary() {
     platform::ApplicationInfo::setApplicationFolder(QString());
 }
 
-QString TestDictionary::databasePath() const { return dir_.filePath(QStringLiteral("Lorvani.mdb")); }
+QString TestDictionary::databasePath() const {
+    return dir_.filePath(QStringLiteral("Lorvani.mdb"));
+}
 
 store::Connection& TestDictionary::inspect() {
     if (!inspector_) {
@@ -37,9 +39,8 @@ std::vector<std::string> TestDictionary::rows() {
     std::vector<std::string> result;
     inspect().runQuery("SELECT * FROM EngToMalay ORDER BY Id", {},
                        {"Id", "Istilah", "IstilahDesc", "IstilahDes"}, [&](auto values) {
-                           result.push_back(std::string(values[0]) + '|' +
-                                            std::string(values[1]) + '|' +
-                                            std::string(values[2]) + '|' +
+                           result.push_back(std::string(values[0]) + '|' + std::string(values[1]) +
+                                            '|' + std::string(values[2]) + '|' +
                                             std::string(values[3]));
                        });
     return result;

@@ -1,0 +1,275 @@
+#include "about/frmAbout.h"
+#include "mainwindow/frmMain.h"
+#include "platform/DocumentOpener.h"
+#include "platform/FailureGuard.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "support/MainWindowDriver.h"
+#include "support/TestDictionary.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using platform::twipsToPixels;
+
+namespace {
+
+QList<frmAbout*> aboutWindows() {
+    QList<frmAbout*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<frmAbout*>(widget); about && about->isVisible()) {
+            found << about;
+        }
+    }
+    return found;
+}
+
+frmAbout* openAbout(MainWindowDriver& driver) {
+    driver.window().findChild<QAction*>("mnuAbout")->trigger();
+    const auto windows = aboutWindows();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+// Lets closed windows go away for good.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct AboutElement {
+    const char* name;
+    int index;
+    int left, top, width, height;
+    const char* text;
+    const char* fontFamily;
+    double fontSize;
+};
+
+const AboutElement aboutElements[] = {
+    {"Label1", -1, 240, 120, 8055, 615, "Lorvani Tembung Jawa (Ngoko-Krama Madya-Krama Inggil)V.1",
+     "Tahoma", 12},
+    {"Image1", -1, 120, 720, 2145, 1050, nullptr, nullptr, 0},
+    {"Label3", 0, 2400, 600, 2895, 255, nullptr, nullptr, 0},
+    {"Label3", 1, 2400, 840, 2415, 255, "sebagai perangkat lunak bebas", nullptr, 0},
+    {"Label3", 2, 2400, 1080, 2415, 255, "dipersembahkan untuk Indonesia", nullptr, 0},
+    {"Label3", 3, 2400, 1320, 2415, 495, nullptr, nullptr, 0},
+    {"Label2", -1, 240, 1920, 3975, 255, nullptr, "Tahoma", 9},
+    {"Command1", -1, 5640, 600, 2175, 735, "Help/Bantuan", "MS Sans Serif", 9.75},
+    {"cmdOK", -1, 6600, 1800, 1260, 345, "OK", nullptr, 0},
+};
+
+} // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+    QList<platform::DocumentRequest> requests_;
+    QList<int> exitCodes_;
+
+private slots:
+    void init() {
+        requests_.clear();
+        exitCodes_.clear();
+        platform::setDocumentOpener([this](const platform::DocumentRequest& r) { requests_ << r; });
+        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
+    }
+    void cleanup() {
+        for (frmAbout* about : aboutWindows()) {
+            about->close();
+        }
+        settle();
+        QCOMPARE(exitCodes_, QList<int>{});
+    }
+
+    void opensWithoutBlockingAndOnlyOnce() {
+        TestDictionary dictionary({{"mangan", "nedha", "dhahar"}});
+        MainWindowDriver driver;
+        frmAbout* about = openAbout(driver);
+        QVERIFY(about != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(about->focusWidget(), about->findChild<QPushButton*>("cmdOK"));
+        QCOMPARE(openAbout(driver), about);
+        QCOMPARE(aboutWindows().size(), 1);
+        // The main window goes on working meanwhile.
+        QTest::keyClicks(driver.search(), "zz");
+        QCOMPARE(driver.model()->rowCount(), 0);
+    }
+
+    void okUnloadsAndTheNextOneIsNew() {
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        QPointer<frmAbout> first = openAbout(driver);
+        QTest::mouseClick(first->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        settle();
+        QVERIFY(first.isNull());
+        QVERIFY(aboutWindows().isEmpty());
+        QVERIFY(openAbout(driver) != nullptr);
+    }
+
+    void keysCloseOrPressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("helpRequests");
+        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << "cmdOK" << true << 0;
+        QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << "cmdOK" << true << 0;
+        QTest::newRow("Esc on OK") << int(Qt::Key_Escape) << "cmdOK" << true << 0;
+        QTest::newRow("Esc on Help") << int(Qt::Key_Escape) << "Command1" << true << 0;
+        QTest::newRow("Enter on Help") << int(Qt::Key_Return) << "Command1" << false << 1;
+    }
+    void keysCloseOrPressTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        QFETCH(bool, closes);
+        QFETCH(int, helpRequests);
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        QPointer<frmAbout> about = openAbout(driver);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto* button = about->findChild<QPushButton*>(focused);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+        settle();
+        QCOMPARE(about.isNull(), closes);
+        QCOMPARE(requests_.size(), helpRequests);
+    }
+
+    void helpAsksTheDesktopToOpenTheDocument() {
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        frmAbout* about = openAbout(driver);
+        QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(requests_.size(), 1);
+        const platform::DocumentRequest& request = requests_.first();
+        QCOMPARE(request.owner, about);
+        QCOMPARE(request.verb, QStringLiteral("open"));
+        QCOMPARE(request.file, QStringLiteral("help.chm"));
+        QCOMPARE(request.parameters, QString());
+        QCOMPARE(request.workingFolder, dictionary.folder());
+        QCOMPARE(request.showCommand, 1);
+        QVERIFY(about->isVisible());
+    }
+
+    void f1OpensHelpFromEitherWindow() {
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QTest::keyClick(driver.search(), Qt::Key_F1);
+        frmAbout* about = openAbout(driver);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->findChild<QPushButton*>("cmdOK"), Qt::Key_F1);
+        QCOMPARE(requests_.size(), 2);
+        QCOMPARE(requests_[0].owner, &driver.window());
+        QCOMPARE(requests_[1].owner, about);
+        QCOMPARE(requests_[1].file, QStringLiteral("help.chm"));
+    }
+
+    void aMissingHelpDocumentChangesNothing() {
+        platform::setDocumentOpener({}); // the real desktop
+        TestDictionary dictionary;
+        QVERIFY(!QFile::exists(dictionary.folder() + "/help.chm"));
+        MainWindowDriver driver;
+        QPointer<frmAbout> about = openAbout(driver);
+        QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!about.isNull() && about->isVisible());
+        QVERIFY(driver.window().isVisible());
+    }
+
+    void theProgramRunsUntilTheLastWindowCloses() {
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        QPointer<frmAbout> about = openAbout(driver);
+        bool runningAfterMainWindowClosed = false;
+        // The program ends by itself only from its event loop, so the windows close inside it.
+        QTimer::singleShot(0, [&] {
+            driver.window().close();
+            QTimer::singleShot(50, [&] {
+                runningAfterMainWindowClosed = true;
+                about->close();
+            });
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(runningAfterMainWindowClosed);
+    }
+
+    void aboutWindowLooksAsDrawn_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(aboutElements)); ++i) {
+            const AboutElement& e = aboutElements[i];
+            QTest::newRow(e.index < 0 ? e.name
+                                      : qPrintable(QString("%1(%2)").arg(e.name).arg(e.index)))
+                << i;
+        }
+    }
+    void aboutWindowLooksAsDrawn() {
+        QFETCH(int, row);
+        const AboutElement& e = aboutElements[row];
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        frmAbout* about = openAbout(driver);
+        QWidget* widget = nullptr;
+        for (QWidget* candidate : about->findChildren<QWidget*>(e.name)) {
+            const QVariant index = candidate->property("index");
+            if (e.index < 0 ? !index.isValid() : index == e.index) {
+                widget = candidate;
+            }
+        }
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), QRect(twipsToPixels(e.left), twipsToPixels(e.top),
+                                           twipsToPixels(e.width), twipsToPixels(e.height)));
+        if (e.text) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            QCOMPARE(label ? label->text() : button->text(), QString::fromUtf8(e.text));
+        } else if (auto* label = qobject_cast<QLabel*>(widget);
+                   label && e.name != QStringLiteral("Image1")) {
+            QVERIFY(!label->text().trimmed().isEmpty());
+        }
+        if (e.fontFamily) {
+            QCOMPARE(widget->font().family(), QString::fromLatin1(e.fontFamily));
+            QCOMPARE(widget->font().pointSizeF(), e.fontSize);
+            QVERIFY(widget->font().bold());
+        }
+    }
+
+    void aboutWindowFrame() {
+        TestDictionary dictionary;
+        MainWindowDriver driver;
+        frmAbout* about = openAbout(driver);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->size(), QSize(552, 158));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(about->autoFillBackground());
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(about->windowType(), Qt::Tool);
+        QVERIFY(!about->findChild<QLabel*>("Image1")->pixmap().isNull());
+        QCOMPARE(about->findChild<QLabel*>("Label2")->palette().color(QPalette::WindowText),
+                 QColor(0x00, 0x00, 0x80));
+        QVERIFY(about->findChild<QPushButton*>("cmdOK")->isDefault());
+    }
+
+    void theBuildMakesTheHelpDocument() {
+        QFile chm(QStringLiteral(LORVANI_APP_DIR "/help.chm"));
+        QVERIFY2(chm.open(QIODevice::ReadOnly), qPrintable(chm.fileName()));
+        const QByteArray content = chm.readAll();
+        QVERIFY(content.startsWith("ITSF"));
+        for (const char* topic :
+             {"/index.html", "/speech-levels.html", "/searching.html", "/editing.html",
+              "/dictionary-file.html", "/keys.html", "/toc.hhc", "/index.hhk"}) {
+            QVERIFY2(content.contains(topic), topic);
+        }
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"
