@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -41,6 +42,12 @@ void ReportListView::setColumnWidthsInTwips(std::initializer_list<int> widths) {
     for (const int twips : widths) {
         header()->resizeSection(column++, twipsToPixels(twips));
     }
+}
+
+void ReportListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int sideways = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
 }
 
 void ReportListView::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,9 @@ public:
     explicit ReportListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // Brings a row into view by scrolling up or down only: picking a row never shifts the columns
+    // sideways.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     // Column widths, in twips, from the first column on.
     void setColumnWidthsInTwips(std::initializer_list<int> widths);
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -145,6 +146,9 @@ private slots:
         QCOMPARE(driver.row(32768), QStringLiteral("32768|w132767|m|i"));
         driver.clickRow(count);
         QCOMPARE(driver.idField()->text(), QString::number(count));
+        // Picking a row scrolls down to it but never sideways: the row numbers stay in view.
+        QVERIFY(driver.list()->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(driver.list()->horizontalScrollBar()->value(), 0);
     }
 
     void nullValuesAreListedAsEmptyText() {
