@@ -190,7 +190,10 @@ void frmMain::mnuExit_Click() {
 
 void frmMain::mnuAbout_Click() {
     if (about_ == nullptr) {
+        // Its own top-level window, so the program runs on while it is open, even without
+        // the main window; it first appears over the middle of the main window.
         about_ = new frmAbout();
+        about_->move(geometry().center() - about_->rect().center());
     }
     about_->show();
     about_->raise();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -11,7 +12,30 @@ namespace {
 const char* const wineFontFolder = "/usr/share/wine/fonts";
 const char* const wineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
 
+bool hasBoldFace(const QString& family) {
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    });
+}
+
 } // namespace
+
+QFont Fonts::closestAvailable(const QFont& font) {
+    // An installed family without a bold face would be drawn regular; its substitute draws bold.
+    // (Families that are not installed at all are left to the substitutions.)
+    if (!font.bold() || !QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive) ||
+        hasBoldFace(font.family())) {
+        return font;
+    }
+    const QStringList substitutes = QFont::substitutes(font.family());
+    if (substitutes.isEmpty()) {
+        return font;
+    }
+    QFont closest = font;
+    closest.setFamilies(substitutes);
+    return closest;
+}
 
 void Fonts::install() {
     static bool installed = false;

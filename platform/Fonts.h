@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 namespace platform {
 
 // The windows name classic Windows fonts (Arial, Arial Black, Tahoma, MS Sans Serif). This is
@@ -9,6 +11,9 @@ public:
     // Call after the application object exists and before a window is made; later calls do
     // nothing.
     static void install();
+    // The font as it can be drawn here: where the family lacks the asked-for bold face, its
+    // substitute, which has one.
+    static QFont closestAvailable(const QFont& font);
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/FormProperties.h"
 
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 #include <QAbstractItemView>
@@ -46,6 +47,9 @@ void applyTo(QWidget* widget) {
         QFont font = widget->font();
         font.setPointSizeF(pointSize);
         widget->setFont(font);
+    }
+    if (widget->testAttribute(Qt::WA_SetFont)) {
+        widget->setFont(Fonts::closestAvailable(widget->font()));
     }
 }
 

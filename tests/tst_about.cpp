@@ -233,7 +233,12 @@ private slots:
             QVERIFY(!label->text().trimmed().isEmpty());
         }
         if (e.fontFamily) {
-            QCOMPARE(widget->font().family(), QString::fromLatin1(e.fontFamily));
+            const QString family = QString::fromLatin1(e.fontFamily);
+            QVERIFY2(widget->font().family() == family ||
+                         QFont::substitutes(family).contains(widget->font().family(),
+                                                             Qt::CaseInsensitive),
+                     qPrintable(widget->font().family()));
+            QVERIFY(QFontInfo(widget->font()).bold());
             QCOMPARE(widget->font().pointSizeF(), e.fontSize);
             QVERIFY(widget->font().bold());
         }

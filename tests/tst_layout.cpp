@@ -168,9 +168,16 @@ private slots:
             QCOMPARE(textOf(widget), QString::fromUtf8(e.text));
         }
         if (e.fontFamily) {
-            QCOMPARE(widget->font().family(), QString::fromLatin1(e.fontFamily));
+            // The named family, or its stand-in where the named one cannot draw bold.
+            const QString family = QString::fromLatin1(e.fontFamily);
+            QVERIFY2(widget->font().family() == family ||
+                         QFont::substitutes(family).contains(widget->font().family(),
+                                                             Qt::CaseInsensitive),
+                     qPrintable(widget->font().family()));
             QCOMPARE(widget->font().pointSizeF(), e.fontSize);
             QVERIFY(widget->font().bold());
+            QVERIFY(QFontInfo(widget->font()).bold());
+            QVERIFY(QFontInfo(widget->font()).styleName() != QStringLiteral("Medium"));
         } else if (qobject_cast<QLabel*>(widget) && e.text) {
             // The window's default font.
             QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
