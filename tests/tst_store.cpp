@@ -3,10 +3,14 @@
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "support/TestDictionary.h"
+#include "tools/StarterDictionary.h"
 #include "tools/TsvDictionary.h"
 
 #include <QFile>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -211,6 +215,44 @@ private slots:
         QCOMPARE(entries[1].kramaInggil, std::string("sare"));
         std::istringstream broken("mangan\tnedha\nturu\ttilem\tsare\n");
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, readTsvDictionary(broken));
+    }
+
+    void starterDictionaryIsMadeOnlyWhereNoneIs() {
+        QTemporaryDir dir;
+        const std::filesystem::path database = dir.filePath("Lorvani.mdb").toStdString();
+        const std::filesystem::path tsv = dir.filePath("starter.tsv").toStdString();
+        std::ofstream(tsv) << "turu\ttilem\tsare\nmangan\tnedha\tdhahar\n";
+        QCOMPARE(createDictionaryIfMissing(database, tsv), std::optional<std::size_t>(2));
+
+        // A user's additions survive the next build.
+        {
+            const auto connection = Connection::openExisting(database.string());
+            DictionaryTable(*connection).add("omah", "griya", "dalem");
+        }
+        QCOMPARE(createDictionaryIfMissing(database, tsv), std::nullopt);
+        const auto connection = Connection::openExisting(database.string());
+        DictionaryTable table(*connection);
+        QCOMPARE(words(table, ""), (std::vector<std::string>{"mangan", "omah", "turu"}));
+
+        // A broken source leaves no file behind.
+        const std::filesystem::path other = dir.filePath("Other.mdb").toStdString();
+        std::ofstream(tsv) << "turu\ttilem\n";
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, createDictionaryIfMissing(other, tsv));
+        QVERIFY(!std::filesystem::exists(other));
+        QVERIFY(!QFile::exists(dir.filePath("Other.mdb.partial")));
+    }
+
+    void theShippedStarterDictionaryIsWellFormed() {
+        std::ifstream in(LORVANI_SOURCE_DIR "/data/starter-dictionary.tsv");
+        QVERIFY(in.good());
+        const auto entries = readTsvDictionary(in);
+        QVERIFY(entries.size() >= 200);
+        std::set<std::string> seen;
+        for (const TsvEntry& entry : entries) {
+            QVERIFY2(!entry.word.empty() && !entry.kramaMadya.empty() && !entry.kramaInggil.empty(),
+                     entry.word.c_str());
+            QVERIFY2(seen.insert(entry.word).second, entry.word.c_str());
+        }
     }
 };
 

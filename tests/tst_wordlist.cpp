@@ -92,6 +92,15 @@ private slots:
         QVERIFY(exitCodes_.isEmpty());
     }
 
+    void aVeryLongPasteIsCutToTheSearchBoxLength() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.search()->insert(QString(100000, 'a'));
+        QCOMPARE(driver.search()->text().size(), 255);
+        QCOMPARE(driver.model()->rowCount(), 0);
+        QVERIFY(exitCodes_.isEmpty());
+    }
+
     void theListCannotBeSortedOrEdited() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;

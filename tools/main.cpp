@@ -8,10 +8,9 @@
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
-#include "tools/TsvDictionary.h"
+#include "tools/StarterDictionary.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -24,33 +23,11 @@ int usage() {
 }
 
 void createIfMissing(const std::filesystem::path& database, const std::filesystem::path& tsv) {
-    if (std::filesystem::exists(database)) {
+    if (const auto written = createDictionaryIfMissing(database, tsv)) {
+        std::cout << "made " << database.string() << " with " << *written << " entries\n";
+    } else {
         std::cout << database.string() << " is already there; left as it is\n";
-        return;
     }
-    std::ifstream in(tsv);
-    if (!in) {
-        throw std::runtime_error("cannot read " + tsv.string());
-    }
-    const std::vector<TsvEntry> entries = readTsvDictionary(in);
-
-    // Built under another name and renamed at the end, so a failure never leaves half a file
-    // where the program looks for its dictionary.
-    std::filesystem::path partial = database;
-    partial += ".partial";
-    std::filesystem::remove(partial);
-    {
-        const auto connection = store::Connection::createNew(partial.string());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
-        connection->runScript("BEGIN");
-        for (const TsvEntry& entry : entries) {
-            table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
-        }
-        connection->runScript("COMMIT");
-    }
-    std::filesystem::rename(partial, database);
-    std::cout << "made " << database.string() << " with " << entries.size() << " entries\n";
 }
 
 void exportEntries(const std::filesystem::path& database, bool asSql) {
