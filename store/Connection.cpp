@@ -12,6 +12,11 @@ namespace {
 // How long a statement waits for another program's write to finish before it gives up.
 constexpr int busyTimeoutMilliseconds = 5000;
 
+// A page cache of up to 64 MiB: the word list reads rows in word order, which jumps around the
+// table, and the default 2 MiB cache makes a large dictionary read the same pages again and again.
+// The cache only grows as far as it is used.
+constexpr const char* cacheSetting = "PRAGMA cache_size = -65536";
+
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -38,7 +43,9 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, int flags)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
-    return std::unique_ptr<Connection>(new Connection(db, path));
+    auto connection = std::unique_ptr<Connection>(new Connection(db, path));
+    connection->runScript(cacheSetting);
+    return connection;
 }
 
 std::unique_ptr<Connection> Connection::openExisting(const std::string& path) {
