@@ -1,10 +1,11 @@
 #include "about/frmAbout.h"
 #include "mainwindow/frmMain.h"
 #include "platform/DocumentOpener.h"
-#include "platform/FailureGuard.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "support/FormElements.h"
 #include "support/MainWindowDriver.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
 
 #include <QAction>
@@ -69,21 +70,20 @@ class AboutTest : public QObject {
     Q_OBJECT
 
     QList<platform::DocumentRequest> requests_;
-    QList<int> exitCodes_;
+    ProgramEndRecorder ends_;
 
 private slots:
     void init() {
         requests_.clear();
-        exitCodes_.clear();
+        ends_.clear();
         platform::setDocumentOpener([this](const platform::DocumentRequest& r) { requests_ << r; });
-        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
     }
     void cleanup() {
         for (frmAbout* about : aboutWindows()) {
             about->close();
         }
         settle();
-        QCOMPARE(exitCodes_, QList<int>{});
+        QCOMPARE(ends_.exitCodes(), QList<int>{});
     }
 
     void opensWithoutBlockingAndOnlyOnce() {
@@ -203,9 +203,7 @@ private slots:
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(aboutElements)); ++i) {
             const AboutElement& e = aboutElements[i];
-            QTest::newRow(e.index < 0 ? e.name
-                                      : qPrintable(QString("%1(%2)").arg(e.name).arg(e.index)))
-                << i;
+            QTest::newRow(formElementTag(e.name, e.index).constData()) << i;
         }
     }
     void aboutWindowLooksAsDrawn() {
@@ -233,14 +231,7 @@ private slots:
             QVERIFY(!label->text().trimmed().isEmpty());
         }
         if (e.fontFamily) {
-            const QString family = QString::fromLatin1(e.fontFamily);
-            QVERIFY2(widget->font().family() == family ||
-                         QFont::substitutes(family).contains(widget->font().family(),
-                                                             Qt::CaseInsensitive),
-                     qPrintable(widget->font().family()));
-            QVERIFY(QFontInfo(widget->font()).bold());
-            QCOMPARE(widget->font().pointSizeF(), e.fontSize);
-            QVERIFY(widget->font().bold());
+            checkBoldFont(widget, e.fontFamily, e.fontSize);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "mainwindow/frmMain.h"
-#include "platform/FailureGuard.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
 
 #include <QAction>
@@ -45,14 +45,11 @@ void triggerUpdate(MainWindowDriver& driver) {
 class EntryEditorTest : public QObject {
     Q_OBJECT
 
-    QList<int> exitCodes_;
+    ProgramEndRecorder ends_;
 
 private slots:
-    void init() {
-        exitCodes_.clear();
-        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
-    }
-    void cleanup() { QCOMPARE(exitCodes_, QList<int>{}); }
+    void init() { ends_.clear(); }
+    void cleanup() { QCOMPARE(ends_.exitCodes(), QList<int>{}); }
 
     void pickingARowFillsTheFourFields() {
         TestDictionary dictionary(sample);

@@ -1,8 +1,9 @@
 #include "mainwindow/frmMain.h"
-#include "platform/FailureGuard.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "support/FormElements.h"
 #include "support/MainWindowDriver.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -103,16 +104,6 @@ const Element elements[] = {
      nullptr, nullptr},
 };
 
-QWidget* findElement(QWidget* window, const char* name, int index) {
-    for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name))) {
-        const QVariant widgetIndex = widget->property("index");
-        if (index < 0 ? !widgetIndex.isValid() : widgetIndex == index) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QString textOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
@@ -138,19 +129,16 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> roles(QWidget* widget) {
 class LayoutTest : public QObject {
     Q_OBJECT
 
+    ProgramEndRecorder ends_;
+
 private slots:
-    void init() {
-        platform::setProgramEnder(
-            [](int code) { QFAIL(qPrintable(QString("ended with %1").arg(code))); });
-    }
+    void cleanup() { QCOMPARE(ends_.exitCodes(), QList<int>{}); }
 
     void everyElementSitsWhereItBelongs_data() {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(elements)); ++i) {
             const Element& e = elements[i];
-            QTest::newRow(e.index < 0 ? e.name
-                                      : qPrintable(QString("%1(%2)").arg(e.name).arg(e.index)))
-                << i;
+            QTest::newRow(formElementTag(e.name, e.index).constData()) << i;
         }
     }
     void everyElementSitsWhereItBelongs() {
@@ -158,7 +146,7 @@ private slots:
         const Element& e = elements[row];
         TestDictionary dictionary;
         MainWindowDriver driver;
-        QWidget* widget = findElement(&driver.window(), e.name, e.index);
+        QWidget* widget = findFormElement(&driver.window(), e.name, e.index);
         QVERIFY(widget != nullptr);
         QVERIFY(widget->inherits(e.className));
         QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(e.container));
@@ -168,16 +156,10 @@ private slots:
             QCOMPARE(textOf(widget), QString::fromUtf8(e.text));
         }
         if (e.fontFamily) {
-            // The named family, or its stand-in where the named one cannot draw bold.
-            const QString family = QString::fromLatin1(e.fontFamily);
-            QVERIFY2(widget->font().family() == family ||
-                         QFont::substitutes(family).contains(widget->font().family(),
-                                                             Qt::CaseInsensitive),
-                     qPrintable(widget->font().family()));
-            QCOMPARE(widget->font().pointSizeF(), e.fontSize);
-            QVERIFY(widget->font().bold());
-            QVERIFY(QFontInfo(widget->font()).bold());
-            QVERIFY(QFontInfo(widget->font()).styleName() != QStringLiteral("Medium"));
+            checkBoldFont(widget, e.fontFamily, e.fontSize);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         } else if (qobject_cast<QLabel*>(widget) && e.text) {
             // The window's default font.
             QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));

@@ -1,10 +1,10 @@
 #include "mainwindow/Startup.h"
 #include "mainwindow/frmMain.h"
-#include "platform/FailureGuard.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
 
 #include <QAction>
@@ -31,13 +31,10 @@ const std::vector<TestEntry> sample = {
 class WordListTest : public QObject {
     Q_OBJECT
 
-    QList<int> exitCodes_;
+    ProgramEndRecorder ends_;
 
 private slots:
-    void init() {
-        exitCodes_.clear();
-        platform::setProgramEnder([this](int code) { exitCodes_ << code; });
-    }
+    void init() { ends_.clear(); }
 
     void startListsEveryEntryOrderedAndNumbered() {
         TestDictionary dictionary(sample);
@@ -49,7 +46,7 @@ private slots:
         QCOMPARE(driver.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("No."));
         QCOMPARE(driver.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Word"));
         QCOMPARE(driver.model()->columnCount(), 4);
-        QVERIFY(exitCodes_.isEmpty());
+        QVERIFY(ends_.exitCodes().isEmpty());
     }
 
     void valuesAreTrimmedOfSpacesOnly() {
@@ -89,7 +86,7 @@ private slots:
         MainWindowDriver driver;
         QTest::keyClicks(driver.search(), typed);
         QCOMPARE(driver.listed(), expected);
-        QVERIFY(exitCodes_.isEmpty());
+        QVERIFY(ends_.exitCodes().isEmpty());
     }
 
     void aVeryLongPasteIsCutToTheSearchBoxLength() {
@@ -98,7 +95,7 @@ private slots:
         driver.search()->insert(QString(100000, 'a'));
         QCOMPARE(driver.search()->text().size(), 255);
         QCOMPARE(driver.model()->rowCount(), 0);
-        QVERIFY(exitCodes_.isEmpty());
+        QVERIFY(ends_.exitCodes().isEmpty());
     }
 
     void theListCannotBeSortedOrEdited() {
@@ -167,7 +164,7 @@ private slots:
             {});
         MainWindowDriver driver;
         QCOMPARE(driver.row(1), QStringLiteral("1||m|"));
-        QVERIFY(exitCodes_.isEmpty());
+        QVERIFY(ends_.exitCodes().isEmpty());
     }
 
     void unusableDictionaryStopsTheStart_data() {
@@ -195,7 +192,7 @@ private slots:
         QVERIFY2(text.contains(dictionary.databasePath()), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("error '\\d+'")), qPrintable(text));
         QCOMPARE(answerer.seen().first().icon, QMessageBox::Critical);
-        QCOMPARE(exitCodes_, QList<int>{1});
+        QCOMPARE(ends_.exitCodes(), QList<int>{1});
         // Never made a file where there was none.
         QCOMPARE(QFile::exists(dictionary.databasePath()), !content.isEmpty());
     }
@@ -208,7 +205,7 @@ private slots:
         QTest::keyClick(driver.search(), 'a');
         QCOMPARE(answerer.seen().size(), 1);
         QVERIFY(answerer.seen().first().text.contains("no such table"));
-        QCOMPARE(exitCodes_, QList<int>{1});
+        QCOMPARE(ends_.exitCodes(), QList<int>{1});
     }
 
     void fileExitEndsTheProgramAtOnce() {
@@ -221,7 +218,7 @@ private slots:
         QCOMPARE(exit->text(), QStringLiteral("Exit"));
         QVERIFY(file->actions().contains(exit));
         exit->trigger();
-        QCOMPARE(exitCodes_, QList<int>{0});
+        QCOMPARE(ends_.exitCodes(), QList<int>{0});
     }
 };
 

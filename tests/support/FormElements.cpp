@@ -1,0 +1,31 @@
+#include "support/FormElements.h"
+
+#include <QFontInfo>
+#include <QTest>
+#include <QWidget>
+
+QWidget* findFormElement(const QWidget* root, const char* name, int index) {
+    for (QWidget* widget : root->findChildren<QWidget*>(QString::fromLatin1(name))) {
+        const QVariant widgetIndex = widget->property("index");
+        if (index < 0 ? !widgetIndex.isValid() : widgetIndex == index) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray formElementTag(const char* name, int index) {
+    return index < 0 ? QByteArray(name) : QByteArray(name) + '(' + QByteArray::number(index) + ')';
+}
+
+void checkBoldFont(const QWidget* widget, const char* family, double pointSize) {
+    const QString named = QString::fromLatin1(family);
+    const QString used = widget->font().family();
+    QVERIFY2(used == named || QFont::substitutes(named).contains(used, Qt::CaseInsensitive),
+             qPrintable(used));
+    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    QVERIFY(widget->font().bold());
+    const QFontInfo drawn(widget->font());
+    QVERIFY(drawn.bold());
+    QVERIFY2(drawn.styleName() != QStringLiteral("Medium"), qPrintable(drawn.family()));
+}
