@@ -3,37 +3,31 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <algorithm>
 
 namespace platform {
 namespace {
 
-// Wine ships free look-alikes of Tahoma and MS Sans Serif outside the system's font folders.
+// Wine ships a free, scalable look-alike of Tahoma outside the system's font folders. (Its MS
+// Sans Serif is a bitmap font without a bold face that turns ragged when scaled, so it is not
+// used.)
 const char* const wineFontFolder = "/usr/share/wine/fonts";
-const char* const wineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+const char* const wineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf"};
 
-bool hasBoldFace(const QString& family) {
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
-        return QFontDatabase::weight(family, style) >= QFont::DemiBold;
-    });
-}
+const char* const msSansSerif = "MS Sans Serif";
+
+// MS Sans Serif's stand-in is a little wider; drawn this much tighter, texts keep to the room
+// they were laid out in ("Nyimpen" under its button, for one).
+constexpr qreal msSansSerifSpacingPercent = 95;
 
 } // namespace
 
 QFont Fonts::closestAvailable(const QFont& font) {
-    // An installed family without a bold face would be drawn regular; its substitute draws bold.
-    // (Families that are not installed at all are left to the substitutions.)
-    if (!font.bold() || !QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive) ||
-        hasBoldFace(font.family())) {
-        return font;
-    }
-    const QStringList substitutes = QFont::substitutes(font.family());
-    if (substitutes.isEmpty()) {
+    if (font.family() != QLatin1String(msSansSerif)) {
         return font;
     }
     QFont closest = font;
-    closest.setFamilies(substitutes);
+    closest.setFamilies(QFont::substitutes(font.family()));
+    closest.setLetterSpacing(QFont::PercentageSpacing, msSansSerifSpacingPercent);
     return closest;
 }
 
@@ -51,14 +45,12 @@ void Fonts::install() {
         }
     }
     // Liberation Sans has Arial's metrics, so texts fit their boxes as they were laid out.
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QStringList sansSerif{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sansSerif);
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), sansSerif);
+    QFont::insertSubstitutions(QLatin1String(msSansSerif), sansSerif);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 } // namespace platform

@@ -11,8 +11,8 @@ public:
     // Call after the application object exists and before a window is made; later calls do
     // nothing.
     static void install();
-    // The font as it can be drawn here: where the family lacks the asked-for bold face, its
-    // substitute, which has one.
+    // The font as it is best drawn here, where the named family needs more than a plain
+    // substitution (MS Sans Serif).
     static QFont closestAvailable(const QFont& font);
 };
 

@@ -10,8 +10,9 @@ packages=(
     fonts-liberation2 fonts-wine fonts-noto-core fonts-dejavu-core
     xvfb xauth
 )
-if [ "${1:-}" = "--with-screenshot-tools" ]; then
-    packages+=(imagemagick)
+# Running the program also wants a viewer for its help document.
+if [ "${1:-}" = "--run" ]; then
+    packages+=(xchm)
 fi
 
 missing=()

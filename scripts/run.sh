@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh
+scripts/install-packages.sh --run
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLORVANI_BUILD_TESTS=OFF
 cmake --build build/release
 

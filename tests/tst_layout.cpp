@@ -161,9 +161,15 @@ private slots:
                 return;
             }
         } else if (qobject_cast<QLabel*>(widget) && e.text) {
-            // The window's default font.
-            QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+            // The window's default font, MS Sans Serif 8.25 or its stand-in.
+            QVERIFY(QFont::substitutes("MS Sans Serif").contains(widget->font().family()));
             QCOMPARE(widget->font().pointSizeF(), 8.25);
+            QVERIFY(!widget->font().bold());
+            // The text keeps to its box.
+            const QLabel* label = qobject_cast<QLabel*>(widget);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width() ||
+                         label->text().contains(' '),
+                     qPrintable(label->text()));
         }
         const auto [foreRole, backRole] = roles(widget);
         if (e.foreColor) {

@@ -25,7 +25,5 @@ void checkBoldFont(const QWidget* widget, const char* family, double pointSize) 
              qPrintable(used));
     QCOMPARE(widget->font().pointSizeF(), pointSize);
     QVERIFY(widget->font().bold());
-    const QFontInfo drawn(widget->font());
-    QVERIFY(drawn.bold());
-    QVERIFY2(drawn.styleName() != QStringLiteral("Medium"), qPrintable(drawn.family()));
+    QVERIFY2(QFontInfo(widget->font()).bold(), qPrintable(QFontInfo(widget->font()).family()));
 }

@@ -11,5 +11,5 @@ QWidget* findFormElement(const QWidget* root, const char* name, int index);
 QByteArray formElementTag(const char* name, int index);
 
 // Checks that an element is drawn bold in the named family at the size, or in that family's
-// stand-in where the named family cannot draw bold. Records a test failure otherwise.
+// stand-in. Records a test failure otherwise.
 void checkBoldFont(const QWidget* widget, const char* family, double pointSize);
