@@ -3,6 +3,9 @@
 #include "platform/ApplicationInfo.h"
 #include "platform/DocumentOpener.h"
 
+#include <QShortcut>
+#include <QWidget>
+
 void openHelpDocument(QWidget* owner) {
     platform::DocumentRequest request;
     request.owner = owner;
@@ -11,4 +14,9 @@ void openHelpDocument(QWidget* owner) {
     request.workingFolder = platform::ApplicationInfo::applicationFolder();
     request.showCommand = 1;
     platform::openDocument(request);
+}
+
+void installHelpKey(QWidget* window) {
+    auto* help = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(help, &QShortcut::activated, window, [window] { openHelpDocument(window); });
 }

@@ -8,7 +8,6 @@
 #include "ui_frmAbout.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 frmAbout::frmAbout(QWidget* parent)
     : QWidget(parent)
@@ -27,8 +26,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(ui_->cmdOK, &QPushButton::clicked, this, platform::guarded([this] { cmdOK_Click(); }));
     connect(ui_->Command1, &QPushButton::clicked, this,
             platform::guarded([this] { Command1_Click(); }));
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { openHelpDocument(this); });
+    installHelpKey(this);
 
     ui_->cmdOK->setDefault(true);
     ui_->cmdOK->setFocus();

@@ -20,7 +20,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -46,9 +45,6 @@ constexpr int idSubItem = 4;
 // The status bar's one text panel; it stays empty.
 constexpr int statusPanelTwips = 1440;
 
-QByteArray utf8(const QString& text) {
-    return text.toUtf8();
-}
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -90,8 +86,7 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { openHelpDocument(this); });
+    installHelpKey(this);
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -119,7 +114,7 @@ void frmMain::OpenConnection() {
 
 void frmMain::LoadWordList(const QString& filter) {
     platform::ReportRows rows(subItemsPerRow);
-    const QByteArray filterText = utf8(filter);
+    const QByteArray filterText = filter.toUtf8();
     dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
         rows.appendSubItem(trimSpaces(entry.word));
         rows.appendSubItem(trimSpaces(entry.kramaMadya));
@@ -149,10 +144,8 @@ void frmMain::cmdSave_Click() {
     if (!checkFieldsFilled()) {
         return;
     }
-    const QByteArray word = utf8(editorFieldText(ui_->txtWord));
-    const QByteArray kramaMadya = utf8(editorFieldText(ui_->txtMeaning));
-    const QByteArray kramaInggil = utf8(editorFieldText(ui_->txtMeaning2));
-    dictionary().add(view(word), view(kramaMadya), view(kramaInggil));
+    const EditorTexts texts = editorTexts();
+    dictionary().add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
     // The whole list again, whatever the search box holds, so the new entry can be seen.
     LoadWordList(QString());
     clearFields();
@@ -173,10 +166,9 @@ void frmMain::UpdateEntry() {
     if (!id || !checkFieldsFilled()) {
         return;
     }
-    const QByteArray word = utf8(editorFieldText(ui_->txtWord));
-    const QByteArray kramaMadya = utf8(editorFieldText(ui_->txtMeaning));
-    const QByteArray kramaInggil = utf8(editorFieldText(ui_->txtMeaning2));
-    if (dictionary().update(*id, view(word), view(kramaMadya), view(kramaInggil)) == 0) {
+    const EditorTexts texts = editorTexts();
+    if (dictionary().update(*id, view(texts.word), view(texts.kramaMadya),
+                            view(texts.kramaInggil)) == 0) {
         platform::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
@@ -214,6 +206,11 @@ bool frmMain::checkFieldsFilled() {
         }
     }
     return true;
+}
+
+frmMain::EditorTexts frmMain::editorTexts() const {
+    return {editorFieldText(ui_->txtWord).toUtf8(), editorFieldText(ui_->txtMeaning).toUtf8(),
+            editorFieldText(ui_->txtMeaning2).toUtf8()};
 }
 
 void frmMain::clearFields() {

@@ -45,6 +45,13 @@ private:
     void mnuExit_Click();
     void mnuAbout_Click();
 
+    // The three editor fields' texts as they are stored: UTF-8, exactly as typed.
+    struct EditorTexts {
+        QByteArray word;
+        QByteArray kramaMadya;
+        QByteArray kramaInggil;
+    };
+    EditorTexts editorTexts() const;
     // Says which of the three fields is empty, if one is; true when all hold text.
     bool checkFieldsFilled();
     void clearFields();
