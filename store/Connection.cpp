@@ -60,9 +60,9 @@ std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
     return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-void Connection::fail(int code) const {
-    const int number = db_ ? sqlite3_extended_errcode(db_) : code;
-    throw DatabaseError(number, std::string(sqlite3_errmsg(db_)) + ": " + path_);
+void Connection::fail() const {
+    throw DatabaseError(sqlite3_extended_errcode(db_),
+                        std::string(sqlite3_errmsg(db_)) + ": " + path_);
 }
 
 namespace {
@@ -100,7 +100,7 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
     int code = SQLITE_OK;
     StatementHandle statement = prepare(db_, sql, code);
     if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
-        fail(code);
+        fail();
     }
 
     // Values are fetched by name: find where each requested column stands in the result.
@@ -130,7 +130,7 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
         onRow(values);
     }
     if (code != SQLITE_DONE) {
-        fail(code);
+        fail();
     }
 }
 
@@ -138,12 +138,12 @@ int Connection::runCommand(std::string_view sql, std::initializer_list<Parameter
     int code = SQLITE_OK;
     StatementHandle statement = prepare(db_, sql, code);
     if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
-        fail(code);
+        fail();
     }
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
     if (code != SQLITE_DONE) {
-        fail(code);
+        fail();
     }
     return sqlite3_changes(db_);
 }
@@ -151,7 +151,7 @@ int Connection::runCommand(std::string_view sql, std::initializer_list<Parameter
 void Connection::runScript(const char* sql) {
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
-        fail(code);
+        fail();
     }
 }
 

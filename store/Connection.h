@@ -50,7 +50,8 @@ public:
 private:
     Connection(sqlite3* db, std::string path);
     static std::unique_ptr<Connection> open(const std::string& path, int flags);
-    [[noreturn]] void fail(int code) const;
+    // Throws the engine's last error on this connection.
+    [[noreturn]] void fail() const;
 
     sqlite3* db_;
     std::string path_;

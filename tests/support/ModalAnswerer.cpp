@@ -27,5 +27,9 @@ void ModalAnswerer::answer() {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }
     seen_.append(seen);
-    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
 }
