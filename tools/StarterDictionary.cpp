@@ -2,10 +2,21 @@
 
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
-#include "tools/TsvDictionary.h"
 
 #include <fstream>
 #include <stdexcept>
+
+void writeNewDictionary(const std::filesystem::path& database,
+                        const std::vector<TsvEntry>& entries) {
+    const auto connection = store::Connection::createNew(database.string());
+    store::DictionaryTable::createIn(*connection);
+    store::DictionaryTable table(*connection);
+    connection->runScript("BEGIN");
+    for (const TsvEntry& entry : entries) {
+        table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
+    }
+    connection->runScript("COMMIT");
+}
 
 std::optional<std::size_t> createDictionaryIfMissing(const std::filesystem::path& database,
                                                      const std::filesystem::path& tsv) {
@@ -24,14 +35,7 @@ std::optional<std::size_t> createDictionaryIfMissing(const std::filesystem::path
     partial += ".partial";
     std::filesystem::remove(partial);
     try {
-        const auto connection = store::Connection::createNew(partial.string());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
-        connection->runScript("BEGIN");
-        for (const TsvEntry& entry : entries) {
-            table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
-        }
-        connection->runScript("COMMIT");
+        writeNewDictionary(partial, entries);
     } catch (...) {
         std::filesystem::remove(partial);
         throw;

@@ -2,20 +2,11 @@
 
 #include "platform/ApplicationInfo.h"
 #include "store/Connection.h"
-#include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "tools/StarterDictionary.h"
 
 TestDictionary::TestDictionary(const std::vector<TestEntry>& entries) {
-    {
-        const auto connection = store::Connection::createNew(databasePath().toStdString());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
-        connection->runScript("BEGIN");
-        for (const TestEntry& entry : entries) {
-            table.add(entry.word, entry.kramaMadya, entry.kramaInggil);
-        }
-        connection->runScript("COMMIT");
-    }
+    writeNewDictionary(databasePath().toStdString(), entries);
     platform::ApplicationInfo::setApplicationFolder(folder());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/TsvDictionary.h"
+
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -10,11 +12,7 @@ class Connection;
 }
 
 // One entry to put into a test dictionary.
-struct TestEntry {
-    std::string word;
-    std::string kramaMadya;
-    std::string kramaInggil;
-};
+using TestEntry = TsvEntry;
 
 // A temporary application folder holding a Lorvani.mdb with the given entries; the program is
 // pointed at it for as long as this object lives.
