@@ -248,6 +248,8 @@ private slots:
         QCOMPARE(visited, (QStringList{"txtSearch", "txtWord", "txtMeaning", "txtMeaning2",
                                        "cmdNew", "cmdSave", "cmdDelete", "lstView", "txtSearch"}));
         QCOMPARE(driver.idField()->focusPolicy(), Qt::NoFocus);
+        // Tabbing into the list picks no row.
+        QCOMPARE(driver.fields(), (QStringList{"", "", ""}));
     }
 
     void longTextsWrapAndScrollInsideTheField() {
