@@ -3,7 +3,6 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QWidget>

@@ -8,7 +8,6 @@ namespace platform {
 
 void showAlert(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Alert"), text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("alertBox"));
     box.exec();
 }
 
@@ -16,7 +15,6 @@ void showFailure(int number, const QString& description) {
     QMessageBox box(QMessageBox::Critical, ApplicationInfo::applicationTitle(),
                     QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
                     QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("failureBox"));
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ReportListModel.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace platform {
@@ -8,10 +9,6 @@ ReportListModel::ReportListModel(QStringList headers, std::size_t subItemsPerRow
     : QAbstractTableModel(parent)
     , headers_(std::move(headers))
     , rows_(subItemsPerRow) {}
-
-void ReportListModel::clear() {
-    setRows(ReportRows(rows_.subItemsPerRow()));
-}
 
 void ReportListModel::setRows(ReportRows rows) {
     beginResetModel();

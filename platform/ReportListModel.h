@@ -16,8 +16,6 @@ class ReportListModel : public QAbstractTableModel {
 public:
     ReportListModel(QStringList headers, std::size_t subItemsPerRow, QObject* parent = nullptr);
 
-    // Removes every row.
-    void clear();
     // Replaces every row at once.
     void setRows(ReportRows rows);
 

@@ -22,7 +22,7 @@ void ModalAnswerer::answer() {
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    Seen seen{box->windowTitle(), box->text(), box->icon(), {}, box->objectName()};
+    Seen seen{box->windowTitle(), box->text(), box->icon(), {}};
     for (QAbstractButton* button : box->buttons()) {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }

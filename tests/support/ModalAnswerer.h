@@ -15,7 +15,6 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QStringList buttons;
-        QString objectName;
     };
 
     ModalAnswerer();
