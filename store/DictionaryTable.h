@@ -35,6 +35,10 @@ public:
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,
                      std::string_view kramaInggil);
+    // Adds an entry under a key of its own, as when entries move from another dictionary; later
+    // keys still come after the largest one ever used.
+    void addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                   std::string_view kramaInggil);
     // Both return the number of entries changed (0 when the key is not there).
     int remove(std::int64_t id);
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,

@@ -27,6 +27,10 @@ inline constexpr const char* searchEntries =
 inline constexpr const char* addEntry =
     "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3)";
 
+// Only for entries moved from another dictionary, whose keys must stay as they were.
+inline constexpr const char* addEntryWithId =
+    "INSERT INTO EngToMalay(Id, Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
+
 inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1";
 
 inline constexpr const char* updateEntry =

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Writes small Jet 4 databases (the format of Microsoft Access 2000-2003) for tests, laid out as
+// the file-format notes of mdbtools describe: a header page, a page of usage maps, the system
+// catalog MSysObjects and one user table. Long texts go on long-value pages, one page or a chain
+// of them. No indexes, no properties.
+class JetTestFile {
+public:
+    enum class Type { longInteger, text, memo };
+    struct Column {
+        std::string name;
+        Type type;
+    };
+    // A value as text: decimal digits for a number, UTF-8 for a text; nothing for NULL.
+    using Value = std::optional<std::string>;
+
+    struct Table {
+        std::string name;
+        std::vector<Column> columns;
+        std::vector<std::vector<Value>> rows;
+    };
+
+    // The table of an old dictionary: Id, Istilah, IstilahDesc (texts of up to 255 characters)
+    // and IstilahDes (a memo, so that it can hold a long text).
+    static Table dictionaryTable();
+
+    // The whole file.
+    static std::string bytes(const Table& table);
+    static void write(const std::filesystem::path& file, const Table& table);
+};
