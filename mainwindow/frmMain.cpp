@@ -4,6 +4,7 @@
 #include "about/frmAbout.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/ListText.h"
+#include "mainwindow/OldFormatOffer.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/FailureGuard.h"
 #include "platform/Fonts.h"
@@ -108,6 +109,7 @@ void frmMain::Form_Load() {
 void frmMain::OpenConnection() {
     const QString path =
         platform::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+    OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
 }

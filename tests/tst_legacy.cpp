@@ -21,57 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
-// An old dictionary as a teacher might have kept it: Ids with gaps where entries were deleted,
-// apostrophes, accented letters, Javanese script, blanks, an empty text, a NULL and long texts
-// (one kept on a long-value page, one spread over a chain of them).
-JetTestFile::Table oldDictionary() {
-    JetTestFile::Table table = JetTestFile::dictionaryTable();
-    table.rows = {
-        {"1", "mangan", "nedha", "dhahar"},
-        {"2", "ta'at", "ta'at", "ta''at"},
-        {"4", "'", "O'ne 'quoted'", "''"},
-        {"5", "saé", "ènggal", "rêmên"},
-        {"6", "ꦧꦱꦗꦮ", "ꦧꦱ", "ꦧꦱ ꦏꦿꦩ"},
-        {"7", "dhèwèké (ꦝꦺꦮꦺꦏꦺ)", "piyambakipun", "panjenenganipun"},
-        {"8", "kosong", std::nullopt, std::nullopt},
-        {"9", "dawa", "ꦢꦮ", repeated("ꦲꦏ꧀ꦱꦫ ꦗꦮ aksara Jawa, ", 400)},
-        {"10", "sedheng", "x", repeated("sedheng ", 60)},
-        {"11", " spasi ", "  two  ", "tab\there"},
-        {"12", "Āā ĀĂ", "ŉ ß ñ", "Ōō"},
-        {"13", "", "", ""},
-        {"2147483647", "pungkasan", "wekasan", "wêkasan"},
-    };
-    for (int id = 20; id < 60; id += 2) {
-        const std::string n = std::to_string(id);
-        table.rows.push_back({n, "tembung" + n, "krama " + n, "inggil " + n});
-    }
-    return table;
-}
-
-// What a converted dictionary must hold: "Id|word|kramaMadya|kramaInggil", NULL as empty.
-std::vector<std::string> expectedRows(const JetTestFile::Table& table) {
-    std::vector<std::string> rows;
-    for (const auto& values : table.rows) {
-        std::string row;
-        for (const JetTestFile::Value& value : values) {
-            row += (row.empty() ? "" : "|") + value.value_or("");
-        }
-        rows.push_back(row);
-    }
-    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
-        return std::stoll(a) < std::stoll(b);
-    });
-    return rows;
-}
-
 std::vector<std::string> storedRows(const fs::path& dictionary) {
     std::vector<std::string> rows;
     const auto connection = store::Connection::openExisting(dictionary.string());
@@ -126,7 +75,7 @@ private slots:
     void theTestFileIsReadByMdbtools() {
         QTemporaryDir dir;
         const fs::path file = dir.filePath("old.mdb").toStdString();
-        const JetTestFile::Table table = oldDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary();
         JetTestFile::write(file, table);
 
         QCOMPARE(run("mdb-ver", {path(file)}).trimmed(), QByteArray("JET4"));
@@ -166,12 +115,12 @@ private slots:
         QTemporaryDir dir;
         const fs::path old = dir.filePath("old.mdb").toStdString();
         const fs::path converted = dir.filePath("new.mdb").toStdString();
-        const JetTestFile::Table table = oldDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary();
         JetTestFile::write(old, table);
         const std::string original = readFile(old);
 
         QCOMPARE(JetConversion::toNewFile(old, converted), table.rows.size());
-        QCOMPARE(storedRows(converted), expectedRows(table));
+        QCOMPARE(storedRows(converted), JetTestFile::expectedRows(table));
         QCOMPARE(readFile(old), original);
         QCOMPARE(filesIn(dir), (QStringList{"new.mdb", "old.mdb"}));
 
@@ -185,7 +134,7 @@ private slots:
         QTemporaryDir dir;
         const fs::path old = dir.filePath("Lorvani.mdb").toStdString();
         const fs::path converted = dir.filePath("Lorvani-new.mdb").toStdString();
-        const JetTestFile::Table table = oldDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary();
         JetTestFile::write(old, table);
         const std::string original = readFile(old);
 
@@ -196,7 +145,7 @@ private slots:
         QVERIFY2(
             said.contains("with " + QByteArray::number(qsizetype(table.rows.size())) + " entries"),
             said.constData());
-        QCOMPARE(storedRows(converted), expectedRows(table));
+        QCOMPARE(storedRows(converted), JetTestFile::expectedRows(table));
         QCOMPARE(readFile(old), original);
 
         // An existing file is never written over, and a damaged one is named with its fault.
@@ -234,7 +183,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const fs::path old = dir.filePath("old.mdb").toStdString();
-        JetTestFile::Table table = oldDictionary();
+        JetTestFile::Table table = JetTestFile::sampleDictionary();
         switch (damage) {
         case 5:
             table.name = "Kamus";
@@ -298,7 +247,7 @@ private slots:
     void inPlaceKeepsTheOriginalBesideWithoutWritingOverAnything() {
         QTemporaryDir dir;
         const fs::path dictionary = dir.filePath("Lorvani.mdb").toStdString();
-        const JetTestFile::Table table = oldDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary();
         JetTestFile::write(dictionary, table);
         const std::string original = readFile(dictionary);
         writeFile(dir.filePath("Lorvani.jet.mdb").toStdString(), "an older copy");
@@ -309,7 +258,7 @@ private slots:
         QCOMPARE(readFile(result.keptOriginal), original);
         QCOMPARE(readFile(dir.filePath("Lorvani.jet.mdb").toStdString()),
                  std::string("an older copy"));
-        QCOMPARE(storedRows(dictionary), expectedRows(table));
+        QCOMPARE(storedRows(dictionary), JetTestFile::expectedRows(table));
         QVERIFY(!JetHeader::of(dictionary).isJet());
         QCOMPARE(filesIn(dir),
                  (QStringList{"Lorvani.jet-2.mdb", "Lorvani.jet.mdb", "Lorvani.mdb"}));
@@ -318,7 +267,7 @@ private slots:
     void headerSaysWhatAFileIs() {
         QTemporaryDir dir;
         const fs::path file = dir.filePath("x.mdb").toStdString();
-        std::string jet = JetTestFile::bytes(oldDictionary());
+        std::string jet = JetTestFile::bytes(JetTestFile::sampleDictionary());
         const std::pair<int, JetHeader::Kind> versions[] = {{0, JetHeader::Kind::jet3},
                                                             {1, JetHeader::Kind::jet4},
                                                             {2, JetHeader::Kind::unknownVersion}};

@@ -349,6 +349,14 @@ std::uint8_t typeCode(JetTestFile::Type type) {
     return typeMemo;
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 } // namespace
 
 JetTestFile::Table JetTestFile::dictionaryTable() {
@@ -358,6 +366,45 @@ JetTestFile::Table JetTestFile::dictionaryTable() {
              {"IstilahDesc", Type::text},
              {"IstilahDes", Type::memo}},
             {}};
+}
+
+JetTestFile::Table JetTestFile::sampleDictionary() {
+    Table table = dictionaryTable();
+    table.rows = {
+        {"1", "mangan", "nedha", "dhahar"},
+        {"2", "ta'at", "ta'at", "ta''at"},
+        {"4", "'", "O'ne 'quoted'", "''"},
+        {"5", "saé", "ènggal", "rêmên"},
+        {"6", "ꦧꦱꦗꦮ", "ꦧꦱ", "ꦧꦱ ꦏꦿꦩ"},
+        {"7", "dhèwèké (ꦝꦺꦮꦺꦏꦺ)", "piyambakipun", "panjenenganipun"},
+        {"8", "kosong", std::nullopt, std::nullopt},
+        {"9", "dawa", "ꦢꦮ", repeated("ꦲꦏ꧀ꦱꦫ ꦗꦮ aksara Jawa, ", 400)},
+        {"10", "sedheng", "x", repeated("sedheng ", 60)},
+        {"11", " spasi ", "  two  ", "tab\there"},
+        {"12", "Āā ĀĂ", "ŉ ß ñ", "Ōō"},
+        {"13", "", "", ""},
+        {"2147483647", "pungkasan", "wekasan", "wêkasan"},
+    };
+    for (int id = 20; id < 60; id += 2) {
+        const std::string n = std::to_string(id);
+        table.rows.push_back({n, "tembung" + n, "krama " + n, "inggil " + n});
+    }
+    return table;
+}
+
+std::vector<std::string> JetTestFile::expectedRows(const Table& table) {
+    std::vector<std::string> rows;
+    for (const auto& values : table.rows) {
+        std::string row;
+        for (const JetTestFile::Value& value : values) {
+            row += (row.empty() ? "" : "|") + value.value_or("");
+        }
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+        return std::stoll(a) < std::stoll(b);
+    });
+    return rows;
 }
 
 std::string JetTestFile::bytes(const Table& table) {

@@ -29,6 +29,14 @@ public:
     // and IstilahDes (a memo, so that it can hold a long text).
     static Table dictionaryTable();
 
+    // An old dictionary as a teacher might have kept it: Ids with gaps where entries were
+    // deleted, apostrophes, accented letters, Javanese script, blanks, an empty text, a NULL and
+    // long texts (one kept on a long-value page, one spread over a chain of them).
+    static Table sampleDictionary();
+    // What a dictionary converted from the table must hold, in Id order, each entry as
+    // "Id|word|kramaMadya|kramaInggil" with NULL as the empty text.
+    static std::vector<std::string> expectedRows(const Table& table);
+
     // The whole file.
     static std::string bytes(const Table& table);
     static void write(const std::filesystem::path& file, const Table& table);
