@@ -2,7 +2,7 @@
 
 #include "legacy/JetConversion.h"
 #include "legacy/JetHeader.h"
-#include "platform/ApplicationInfo.h"
+#include "services/ApplicationInfo.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -38,7 +38,7 @@ void OldFormatOffer::offerConversion(QWidget* parent, const QString& dictionaryP
     const QString text = QString::fromUtf8(offerText).arg(
         fileName(dictionary), QString::fromStdString(header.describe()),
         fileName(legacy::JetConversion::keptOriginalName(dictionary)));
-    QMessageBox box(QMessageBox::Question, platform::ApplicationInfo::applicationTitle(), text,
+    QMessageBox box(QMessageBox::Question, services::ApplicationInfo::applicationTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes) {

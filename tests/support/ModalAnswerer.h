@@ -19,6 +19,9 @@ public:
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    ~ModalAnswerer() override;
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     const QList<Seen>& seen() const { return seen_; }
     // The texts of the boxes seen so far.
