@@ -17,9 +17,12 @@ QByteArray readFile(const QString& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// Puts an old Jet dictionary where the program looks for its own.
-QByteArray placeOldDictionary(const TestDictionary& dictionary) {
-    const std::string content = JetTestFile::bytes(JetTestFile::sampleDictionary());
+// Puts an old Jet dictionary where the program looks for its own, whole or cut to a size.
+QByteArray placeOldDictionary(const TestDictionary& dictionary, int cutTo = 0) {
+    std::string content = JetTestFile::bytes(JetTestFile::sampleDictionary());
+    if (cutTo > 0) {
+        content.resize(static_cast<std::size_t>(cutTo));
+    }
     QFile out(dictionary.databasePath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning("cannot write the old dictionary");
@@ -66,10 +69,23 @@ private slots:
         QCOMPARE(filesIn(dictionary), (QStringList{"Lorvani.jet.mdb", "Lorvani.mdb"}));
     }
 
-    void decliningChangesNothingAndEndsAsBefore() {
+    // Declined, or accepted for a file that cannot be read: the program ends as it always has
+    // on a dictionary it cannot open, and the file is as it was.
+    void otherwiseNothingChangesAndTheProgramEnds_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("cutTo");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("declined") << int(QMessageBox::No) << 0 << "file is not a database";
+        QTest::newRow("accepted, but the file is cut short")
+            << int(QMessageBox::Yes) << 5 * 4096 + 10 << "is cut short";
+    }
+    void otherwiseNothingChangesAndTheProgramEnds() {
+        QFETCH(int, answer);
+        QFETCH(int, cutTo);
+        QFETCH(QString, failure);
         TestDictionary dictionary;
-        const QByteArray original = placeOldDictionary(dictionary);
-        ModalAnswerer answerer(QMessageBox::No);
+        const QByteArray original = placeOldDictionary(dictionary, cutTo);
+        ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
         ProgramEndRecorder ends;
 
         MainWindowDriver driver;
@@ -77,28 +93,7 @@ private slots:
         QCOMPARE(ends.exitCodes(), QList<int>{EXIT_FAILURE});
         QCOMPARE(answerer.seen().size(), 2);
         QVERIFY(answerer.seen()[0].text.contains("Convert it"));
-        QVERIFY2(answerer.seen()[1].text.contains("file is not a database"),
-                 qPrintable(answerer.seen()[1].text));
-        QCOMPARE(readFile(dictionary.databasePath()), original);
-        QCOMPARE(filesIn(dictionary), QStringList{"Lorvani.mdb"});
-    }
-
-    void aDamagedOldDictionaryIsNamedAndLeftAlone() {
-        TestDictionary dictionary;
-        const QByteArray original = placeOldDictionary(dictionary).left(5 * 4096 + 10);
-        QFile out(dictionary.databasePath());
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(original);
-        out.close();
-        ModalAnswerer answerer(QMessageBox::Yes);
-        ProgramEndRecorder ends;
-
-        MainWindowDriver driver;
-        QVERIFY(!driver.started());
-        QCOMPARE(ends.exitCodes(), QList<int>{EXIT_FAILURE});
-        QCOMPARE(answerer.seen().size(), 2);
-        QVERIFY2(answerer.seen()[1].text.contains("is cut short"),
-                 qPrintable(answerer.seen()[1].text));
+        QVERIFY2(answerer.seen()[1].text.contains(failure), qPrintable(answerer.seen()[1].text));
         QCOMPARE(readFile(dictionary.databasePath()), original);
         QCOMPARE(filesIn(dictionary), QStringList{"Lorvani.mdb"});
     }
