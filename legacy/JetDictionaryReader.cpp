@@ -142,18 +142,20 @@ private:
     }
 
     std::int64_t readId(const MdbColumn* id) const {
-        if (id->cur_value_len == 0) {
+        const std::string_view stored = storedValue(id);
+        const std::size_t size = id->col_type == MDB_BYTE ? 1 : id->col_type == MDB_INT ? 2 : 4;
+        if (stored.size() < size) {
             throw damaged("an entry has no Id");
         }
-        unsigned char* value = mdb_->pg_buf;
-        const int start = id->cur_value_start;
+        // libmdb's readers take a writable buffer but only read it.
+        auto* value = const_cast<char*>(stored.data());
         switch (id->col_type) {
         case MDB_BYTE:
-            return mdb_get_byte(value, start);
+            return mdb_get_byte(value, 0);
         case MDB_INT:
-            return static_cast<std::int16_t>(mdb_get_int16(value, start));
+            return static_cast<std::int16_t>(mdb_get_int16(value, 0));
         default:
-            return static_cast<std::int32_t>(mdb_get_int32(value, start));
+            return static_cast<std::int32_t>(mdb_get_int32(value, 0));
         }
     }
 
@@ -171,9 +173,16 @@ private:
         }
     }
 
+    // A damaged row can point outside its page; libmdb hands such places on as they are.
     std::string_view storedValue(const MdbColumn* column) const {
-        return {reinterpret_cast<const char*>(mdb_->pg_buf) + column->cur_value_start,
-                static_cast<std::size_t>(column->cur_value_len)};
+        const int start = column->cur_value_start;
+        const int length = column->cur_value_len;
+        if (start < 0 || length < 0 || start + length > mdb_->fmt->pg_size) {
+            throw damaged("the column " + std::string(column->name) +
+                          " of an entry points outside its page");
+        }
+        return {reinterpret_cast<const char*>(mdb_->pg_buf) + start,
+                static_cast<std::size_t>(length)};
     }
 
     // A long text is kept in its row, on one page of its own or spread over a chain of pages;
