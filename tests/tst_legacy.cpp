@@ -69,16 +69,26 @@ QStringList filesIn(const QTemporaryDir& dir) {
 class LegacyTest : public QObject {
     Q_OBJECT
 
+    static void versions() {
+        QTest::addColumn<JetTestFile::Version>("version");
+        QTest::addColumn<QByteArray>("versionName");
+        QTest::newRow("Jet 4") << JetTestFile::Version::jet4 << QByteArray("JET4");
+        QTest::newRow("Jet 3") << JetTestFile::Version::jet3 << QByteArray("JET3");
+    }
+
 private slots:
-    // The fixture is a real Jet 4 file: an independent reader, mdbtools, finds the table, its
+    void theTestFileIsReadByMdbtools_data() { versions(); }
+    // The fixture is a real Jet file: an independent reader, mdbtools, finds the table, its
     // columns and every value, NULLs included.
     void theTestFileIsReadByMdbtools() {
+        QFETCH(JetTestFile::Version, version);
+        QFETCH(QByteArray, versionName);
         QTemporaryDir dir;
         const fs::path file = dir.filePath("old.mdb").toStdString();
-        const JetTestFile::Table table = JetTestFile::sampleDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary(version);
         JetTestFile::write(file, table);
 
-        QCOMPARE(run("mdb-ver", {path(file)}).trimmed(), QByteArray("JET4"));
+        QCOMPARE(run("mdb-ver", {path(file)}).trimmed(), versionName);
         QCOMPARE(run("mdb-tables", {"-1", path(file)}).trimmed(), QByteArray("EngToMalay"));
         const QByteArray schema = run("mdb-schema", {path(file)});
         for (const char* column :
@@ -111,11 +121,15 @@ private slots:
         QCOMPARE(exported, expected);
     }
 
+    void conversionKeepsEveryIdAndEveryTextExactly_data() { versions(); }
+    // Texts arrive as UTF-8, whether Jet kept them as UTF-16 (Jet 4) or in the database's code
+    // page (Jet 3).
     void conversionKeepsEveryIdAndEveryTextExactly() {
+        QFETCH(JetTestFile::Version, version);
         QTemporaryDir dir;
         const fs::path old = dir.filePath("old.mdb").toStdString();
         const fs::path converted = dir.filePath("new.mdb").toStdString();
-        const JetTestFile::Table table = JetTestFile::sampleDictionary();
+        const JetTestFile::Table table = JetTestFile::sampleDictionary(version);
         JetTestFile::write(old, table);
         const std::string original = readFile(old);
 

@@ -5,11 +5,21 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iconv.h>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::size_t pageSize = 4096;
+// What differs between the two versions on the pages written here.
+struct Format {
+    bool jet3;
+    std::size_t pageSize;
+    std::size_t rowCountAt; // on a page of rows; the row offsets follow
+    std::size_t countWidth; // bytes of a row's column count, its offsets and its end of data
+    std::size_t scrambled;  // bytes of the header page scrambled from 0x18
+};
+constexpr Format jet3 = {true, 2048, 8, 1, 126};
+constexpr Format jet4 = {false, 4096, 12, 2, 128};
 
 // Where things are: the catalog's definition is always on page 2.
 constexpr std::uint32_t usageMapPage = 1;
@@ -30,11 +40,15 @@ constexpr std::uint8_t flagAutoNumber = 0x04;
 constexpr std::uint8_t flagCompressedUnicode = 0x01;
 constexpr std::uint16_t generalSortOrder = 0x0409;
 
-// A long text up to this many bytes stays in its row; up to a page it takes a long-value page
-// of its own; beyond that it is split over a chain of long-value pages.
+// A long text up to this many bytes stays in its row; up to most of a page it takes a
+// long-value page of its own; beyond that it is split over a chain of long-value pages.
 constexpr std::size_t inlineMemoLimit = 64;
-constexpr std::size_t singlePageMemoLimit = 3000;
-constexpr std::size_t chainPieceSize = 2000;
+std::size_t singlePageMemoLimit(const Format& format) {
+    return format.pageSize * 3 / 4;
+}
+std::size_t chainPieceSize(const Format& format) {
+    return format.pageSize / 2;
+}
 constexpr std::uint32_t memoInline = 0x80000000;
 constexpr std::uint32_t memoSinglePage = 0x40000000;
 
@@ -55,6 +69,17 @@ void append16(Bytes& out, std::uint32_t value) {
 void append32(Bytes& out, std::uint32_t value) {
     out.resize(out.size() + 4);
     put32(out, out.size() - 4, value);
+}
+// A row's counts and offsets: one byte in Jet 3, two in Jet 4.
+void appendCount(Bytes& out, const Format& format, std::size_t value) {
+    if (format.countWidth == 1) {
+        if (value > 0xFF) {
+            throw std::logic_error("a Jet 3 row this long needs a jump table");
+        }
+        out += static_cast<char>(value);
+    } else {
+        append16(out, static_cast<std::uint32_t>(value));
+    }
 }
 
 std::vector<std::uint16_t> utf16(const std::string& utf8) {
@@ -109,8 +134,29 @@ Bytes jetText(const std::string& utf8) {
     return compressed.size() < plain.size() ? compressed : plain;
 }
 
+// Jet 3 keeps text in the database's code page, here Windows-1252.
+Bytes codePageText(const std::string& utf8) {
+    const iconv_t toCodePage = iconv_open("CP1252", "UTF-8");
+    Bytes text(utf8.size(), '\0');
+    auto* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* out = text.data();
+    std::size_t outLeft = text.size();
+    const std::size_t result = iconv(toCodePage, &in, &inLeft, &out, &outLeft);
+    iconv_close(toCodePage);
+    if (result == static_cast<std::size_t>(-1)) {
+        throw std::invalid_argument("not a Windows-1252 text: " + utf8);
+    }
+    text.resize(text.size() - outLeft);
+    return text;
+}
+
+Bytes storedText(const Format& format, const std::string& utf8) {
+    return format.jet3 ? codePageText(utf8) : jetText(utf8);
+}
+
 // The page header's block from 0x18 is scrambled with RC4 under a fixed key, as Jet does.
-void scrambleHeader(Bytes& page) {
+void scrambleHeader(Bytes& page, std::size_t length) {
     const std::array<std::uint8_t, 4> key = {0xC7, 0xDA, 0x39, 0x6B};
     std::array<std::uint8_t, 256> state{};
     for (std::size_t i = 0; i < state.size(); ++i) {
@@ -123,7 +169,7 @@ void scrambleHeader(Bytes& page) {
     }
     std::uint8_t x = 0;
     std::uint8_t y = 0;
-    for (std::size_t i = 0x18; i < 0x18 + 128; ++i) {
+    for (std::size_t i = 0x18; i < 0x18 + length; ++i) {
         x = static_cast<std::uint8_t>(x + 1);
         y = static_cast<std::uint8_t>(y + state[x]);
         std::swap(state[x], state[y]);
@@ -132,29 +178,31 @@ void scrambleHeader(Bytes& page) {
     }
 }
 
-Bytes headerPage() {
-    Bytes page(pageSize, '\0');
+Bytes headerPage(const Format& format) {
+    Bytes page(format.pageSize, '\0');
     const char signature[] = "\x00\x01\x00\x00Standard Jet DB";
     std::copy(signature, signature + sizeof signature, page.begin());
-    page[0x14] = 0x01; // Jet 4
+    page[0x14] = format.jet3 ? 0x00 : 0x01;
     put16(page, 0x3C, 1252);
     put32(page, 0x3E, 0); // no encryption key
-    put16(page, 0x6E, generalSortOrder);
-    scrambleHeader(page);
+    put16(page, format.jet3 ? 0x3A : 0x6E, generalSortOrder);
+    scrambleHeader(page, format.scrambled);
     return page;
 }
 
 // A page of rows: the header, the row offsets, the rows from the end of the page downwards.
 class RowPage {
 public:
-    explicit RowPage(std::uint32_t owner)
-        : page_(pageSize, '\0') {
+    RowPage(const Format& format, std::uint32_t owner)
+        : page_(format.pageSize, '\0')
+        , rowCountAt_(format.rowCountAt)
+        , rowStart_(format.pageSize) {
         page_[0] = 0x01;
         page_[1] = 0x01;
         put32(page_, 4, owner);
     }
-    static RowPage longValues() {
-        RowPage page(0);
+    static RowPage longValues(const Format& format) {
+        RowPage page(format, 0);
         page.page_.replace(4, 4, "LVAL");
         return page;
     }
@@ -167,9 +215,9 @@ public:
         }
         rowStart_ -= row.size();
         page_.replace(rowStart_, row.size(), row);
-        put16(page_, 14 + 2 * rows_, static_cast<std::uint32_t>(rowStart_));
+        put16(page_, offsetsEnd(), static_cast<std::uint32_t>(rowStart_));
         ++rows_;
-        put16(page_, 12, rows_);
+        put16(page_, rowCountAt_, rows_);
         put16(page_, 2, static_cast<std::uint32_t>(rowStart_ - offsetsEnd()));
         return rows_ - 1;
     }
@@ -177,10 +225,11 @@ public:
     const Bytes& bytes() const { return page_; }
 
 private:
-    std::size_t offsetsEnd() const { return 14 + 2 * rows_; }
+    std::size_t offsetsEnd() const { return rowCountAt_ + 2 + 2 * rows_; }
 
     Bytes page_;
-    std::size_t rowStart_ = pageSize;
+    std::size_t rowCountAt_;
+    std::size_t rowStart_;
     std::uint32_t rows_ = 0;
 };
 
@@ -196,7 +245,8 @@ bool isFixed(std::uint8_t type) {
     return type == typeInt || type == typeLongInt;
 }
 
-std::vector<ColumnLayout> layout(const std::vector<std::pair<std::string, std::uint8_t>>& columns,
+std::vector<ColumnLayout> layout(const Format& format,
+                                 const std::vector<std::pair<std::string, std::uint8_t>>& columns,
                                  bool autoNumberFirst) {
     std::vector<ColumnLayout> result;
     std::uint16_t fixedOffset = 0;
@@ -209,7 +259,7 @@ std::vector<ColumnLayout> layout(const std::vector<std::pair<std::string, std::u
             column.offset = fixedOffset;
             fixedOffset = static_cast<std::uint16_t>(fixedOffset + column.size);
         } else {
-            column.size = type == typeText ? 510 : 0;
+            column.size = type != typeText ? 0 : format.jet3 ? 255 : 510;
             column.offset = variableIndex++;
         }
         result.push_back(column);
@@ -220,21 +270,66 @@ std::vector<ColumnLayout> layout(const std::vector<std::pair<std::string, std::u
     return result;
 }
 
-Bytes definitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t rowCount,
-                     std::uint32_t nextAutoNumber, bool system, std::uint32_t usageMapRow) {
-    Bytes page(pageSize, '\0');
+std::uint32_t variableCount(const std::vector<ColumnLayout>& columns) {
+    return static_cast<std::uint32_t>(std::count_if(
+        columns.begin(), columns.end(), [](const ColumnLayout& c) { return !isFixed(c.type); }));
+}
+
+Bytes jet3DefinitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t rowCount,
+                         std::uint32_t nextAutoNumber, bool system, std::uint32_t usageMapRow) {
+    Bytes page(jet3.pageSize, '\0');
+    page[0] = 0x02;
+    page[1] = 0x01;
+    page.replace(2, 2, "VC");
+    put32(page, 12, rowCount);
+    put32(page, 16, nextAutoNumber);
+    page[20] = system ? 0x53 : 0x4E;
+    put16(page, 21, static_cast<std::uint32_t>(columns.size()));
+    put16(page, 23, variableCount(columns));
+    put16(page, 25, static_cast<std::uint32_t>(columns.size()));
+    put32(page, 27, 0); // no indexes
+    put32(page, 31, 0);
+    put32(page, 35, usageMapPage << 8 | usageMapRow);
+    put32(page, 39, usageMapPage << 8 | (usageMapRow + 1));
+
+    std::size_t at = 43;
+    for (std::size_t number = 0; number < columns.size(); ++number) {
+        const ColumnLayout& column = columns[number];
+        page[at] = static_cast<char>(column.type);
+        put16(page, at + 1, static_cast<std::uint32_t>(number));
+        put16(page, at + 3, isFixed(column.type) ? 0 : column.offset);
+        put16(page, at + 5, static_cast<std::uint32_t>(number));
+        if (column.type == typeText || column.type == typeMemo) {
+            put16(page, at + 7, generalSortOrder);
+            put16(page, at + 9, 1252);
+        }
+        page[at + 13] = static_cast<char>(column.flags);
+        put16(page, at + 14, isFixed(column.type) ? column.offset : 0);
+        put16(page, at + 16, column.size);
+        at += 18;
+    }
+    for (const ColumnLayout& column : columns) {
+        page[at] = static_cast<char>(column.name.size());
+        page.replace(at + 1, column.name.size(), column.name);
+        at += 1 + column.name.size();
+    }
+    put16(page, at, 0xFFFF); // no per-column usage maps follow
+    at += 2;
+    put32(page, 8, static_cast<std::uint32_t>(at - 8));
+    return page;
+}
+
+Bytes jet4DefinitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t rowCount,
+                         std::uint32_t nextAutoNumber, bool system, std::uint32_t usageMapRow) {
+    Bytes page(jet4.pageSize, '\0');
     page[0] = 0x02;
     page[1] = 0x01;
     put32(page, 16, rowCount);
     put32(page, 20, nextAutoNumber);
     page[24] = 0x01;
     page[40] = system ? 0x53 : 0x4E;
-    std::uint32_t variableColumns = 0;
-    for (const ColumnLayout& column : columns) {
-        variableColumns += isFixed(column.type) ? 0 : 1;
-    }
     put16(page, 41, static_cast<std::uint32_t>(columns.size()));
-    put16(page, 43, variableColumns);
+    put16(page, 43, variableCount(columns));
     put16(page, 45, static_cast<std::uint32_t>(columns.size()));
     put32(page, 47, 0); // no indexes
     put32(page, 51, 0);
@@ -269,19 +364,26 @@ Bytes definitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t row
     put16(page, at, 0xFFFF); // no per-column usage maps follow
     at += 2;
     put32(page, 8, static_cast<std::uint32_t>(at - 8));
-    put16(page, 2, static_cast<std::uint32_t>(pageSize - at - 8));
+    put16(page, 2, static_cast<std::uint32_t>(jet4.pageSize - at - 8));
     return page;
+}
+
+Bytes definitionPage(const Format& format, const std::vector<ColumnLayout>& columns,
+                     std::uint32_t rowCount, std::uint32_t nextAutoNumber, bool system,
+                     std::uint32_t usageMapRow) {
+    return format.jet3 ? jet3DefinitionPage(columns, rowCount, nextAutoNumber, system, usageMapRow)
+                       : jet4DefinitionPage(columns, rowCount, nextAutoNumber, system, usageMapRow);
 }
 
 // The bytes a row keeps for a value: fixed values little-endian, texts in Jet's form, long
 // texts as a 12-byte head followed by the text or pointing at long-value pages.
 using LongValueWriter = std::function<std::uint32_t(const Bytes&, bool chained)>;
 
-Bytes rowBytes(const std::vector<ColumnLayout>& columns,
+Bytes rowBytes(const Format& format, const std::vector<ColumnLayout>& columns,
                const std::vector<JetTestFile::Value>& values,
                const LongValueWriter& storeLongValue) {
     Bytes row;
-    append16(row, static_cast<std::uint32_t>(columns.size()));
+    appendCount(row, format, columns.size());
     std::vector<Bytes> variable;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const ColumnLayout& column = columns[i];
@@ -291,7 +393,7 @@ Bytes rowBytes(const std::vector<ColumnLayout>& columns,
             column.size == 2 ? append16(row, number) : append32(row, number);
             continue;
         }
-        Bytes stored = value ? jetText(*value) : Bytes();
+        Bytes stored = value ? storedText(format, *value) : Bytes();
         if (value && column.type == typeMemo) {
             Bytes head;
             const auto length = static_cast<std::uint32_t>(stored.size());
@@ -301,7 +403,7 @@ Bytes rowBytes(const std::vector<ColumnLayout>& columns,
                 append32(head, 0);
                 head += stored;
             } else {
-                const bool chained = stored.size() > singlePageMemoLimit;
+                const bool chained = stored.size() > singlePageMemoLimit(format);
                 append32(head, chained ? length : length | memoSinglePage);
                 append32(head, storeLongValue(stored, chained));
                 append32(head, 0);
@@ -315,11 +417,11 @@ Bytes rowBytes(const std::vector<ColumnLayout>& columns,
         offsets.push_back(static_cast<std::uint32_t>(row.size()));
         row += stored;
     }
-    append16(row, static_cast<std::uint32_t>(row.size())); // end of data
+    appendCount(row, format, row.size()); // end of data
     for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
-        append16(row, *offset);
+        appendCount(row, format, *offset);
     }
-    append16(row, static_cast<std::uint32_t>(variable.size()));
+    appendCount(row, format, variable.size());
     Bytes nullMask((columns.size() + 7) / 8, '\0');
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (values[i]) {
@@ -368,23 +470,28 @@ JetTestFile::Table JetTestFile::dictionaryTable() {
             {}};
 }
 
-JetTestFile::Table JetTestFile::sampleDictionary() {
+JetTestFile::Table JetTestFile::sampleDictionary(Version version) {
     Table table = dictionaryTable();
+    table.version = version;
     table.rows = {
         {"1", "mangan", "nedha", "dhahar"},
         {"2", "ta'at", "ta'at", "ta''at"},
         {"4", "'", "O'ne 'quoted'", "''"},
         {"5", "saé", "ènggal", "rêmên"},
-        {"6", "ꦧꦱꦗꦮ", "ꦧꦱ", "ꦧꦱ ꦏꦿꦩ"},
-        {"7", "dhèwèké (ꦝꦺꦮꦺꦏꦺ)", "piyambakipun", "panjenenganipun"},
         {"8", "kosong", std::nullopt, std::nullopt},
-        {"9", "dawa", "ꦢꦮ", repeated("ꦲꦏ꧀ꦱꦫ ꦗꦮ aksara Jawa, ", 400)},
         {"10", "sedheng", "x", repeated("sedheng ", 60)},
         {"11", " spasi ", "  two  ", "tab\there"},
-        {"12", "Āā ĀĂ", "ŉ ß ñ", "Ōō"},
         {"13", "", "", ""},
         {"2147483647", "pungkasan", "wekasan", "wêkasan"},
     };
+    if (version == Version::jet4) {
+        table.rows.push_back({"6", "ꦧꦱꦗꦮ", "ꦧꦱ", "ꦧꦱ ꦏꦿꦩ"});
+        table.rows.push_back({"7", "dhèwèké (ꦝꦺꦮꦺꦏꦺ)", "piyambakipun", "panjenenganipun"});
+        table.rows.push_back({"9", "dawa", "ꦢꦮ", repeated("ꦲꦏ꧀ꦱꦫ ꦗꦮ aksara Jawa, ", 400)});
+        table.rows.push_back({"12", "Āā ĀĂ", "ŉ ß ñ", "Ōō"});
+    } else {
+        table.rows.push_back({"9", "dawa", "dåwå", repeated("dhèwèké, ", 300)});
+    }
     for (int id = 20; id < 60; id += 2) {
         const std::string n = std::to_string(id);
         table.rows.push_back({n, "tembung" + n, "krama " + n, "inggil " + n});
@@ -408,30 +515,31 @@ std::vector<std::string> JetTestFile::expectedRows(const Table& table) {
 }
 
 std::string JetTestFile::bytes(const Table& table) {
+    const Format& format = table.version == Version::jet3 ? jet3 : jet4;
     std::vector<std::pair<std::string, std::uint8_t>> userColumns;
     for (const Column& column : table.columns) {
         userColumns.emplace_back(column.name, typeCode(column.type));
     }
-    const std::vector<ColumnLayout> columns = layout(
-        userColumns, !table.columns.empty() && table.columns.front().type == Type::longInteger);
+    const std::vector<ColumnLayout> columns =
+        layout(format, userColumns,
+               !table.columns.empty() && table.columns.front().type == Type::longInteger);
 
     // Long values first, each on pages of its own, so rows can point at them.
     std::vector<Bytes> longValuePages;
-    const LongValueWriter storeLongValue = [&longValuePages](const Bytes& stored, bool chained) {
+    const LongValueWriter storeLongValue = [&format, &longValuePages](const Bytes& stored,
+                                                                      bool chained) {
         const auto firstPage = static_cast<std::uint32_t>(firstFreePage + longValuePages.size());
-        if (!chained) {
-            RowPage page = RowPage::longValues();
-            page.add(stored);
-            longValuePages.push_back(page.bytes());
-            return firstPage << 8;
-        }
-        for (std::size_t at = 0; at < stored.size(); at += chainPieceSize) {
-            const bool last = at + chainPieceSize >= stored.size();
-            const auto next = static_cast<std::uint32_t>(firstFreePage + longValuePages.size() + 1);
+        const std::size_t pieceSize = chained ? chainPieceSize(format) : stored.size();
+        for (std::size_t at = 0; at < stored.size(); at += pieceSize) {
             Bytes piece;
-            append32(piece, last ? 0 : next << 8);
-            piece += stored.substr(at, chainPieceSize);
-            RowPage page = RowPage::longValues();
+            if (chained) {
+                const bool last = at + pieceSize >= stored.size();
+                const auto next =
+                    static_cast<std::uint32_t>(firstFreePage + longValuePages.size() + 1);
+                append32(piece, last ? 0 : next << 8);
+            }
+            piece += stored.substr(at, pieceSize);
+            RowPage page = RowPage::longValues(format);
             page.add(piece);
             longValuePages.push_back(page.bytes());
         }
@@ -440,7 +548,7 @@ std::string JetTestFile::bytes(const Table& table) {
     std::vector<Bytes> rows;
     std::uint32_t largestId = 0;
     for (const std::vector<Value>& values : table.rows) {
-        rows.push_back(rowBytes(columns, values, storeLongValue));
+        rows.push_back(rowBytes(format, columns, values, storeLongValue));
         if (!values.empty() && values.front() && columns.front().type == typeLongInt) {
             largestId = std::max(largestId, static_cast<std::uint32_t>(std::stol(*values.front())));
         }
@@ -449,7 +557,7 @@ std::string JetTestFile::bytes(const Table& table) {
     std::vector<RowPage> dataPages;
     for (const Bytes& row : rows) {
         if (dataPages.empty() || !dataPages.back().fits(row.size())) {
-            dataPages.emplace_back(tableDefinitionPage);
+            dataPages.emplace_back(format, tableDefinitionPage);
         }
         dataPages.back().add(row);
     }
@@ -459,29 +567,30 @@ std::string JetTestFile::bytes(const Table& table) {
     }
 
     // The catalog: one row naming the user table and where its definition is.
-    const std::vector<ColumnLayout> catalogColumns = layout({{"Id", typeLongInt},
+    const std::vector<ColumnLayout> catalogColumns = layout(format,
+                                                            {{"Id", typeLongInt},
                                                              {"Name", typeText},
                                                              {"Type", typeInt},
                                                              {"Flags", typeLongInt},
                                                              {"LvProp", typeOle}},
                                                             false);
-    RowPage catalog(catalogDefinitionPage);
-    catalog.add(rowBytes(catalogColumns,
+    RowPage catalog(format, catalogDefinitionPage);
+    catalog.add(rowBytes(format, catalogColumns,
                          {std::to_string(tableDefinitionPage), table.name, "1", "0", std::nullopt},
                          storeLongValue));
 
-    RowPage maps(0);
+    RowPage maps(format, 0);
     maps.add(usageMap({catalogDataPage}));
     maps.add(usageMap({}));
     maps.add(usageMap(tablePages));
     maps.add(usageMap({}));
 
-    Bytes file = headerPage();
+    Bytes file = headerPage(format);
     file += maps.bytes();
-    file += definitionPage(catalogColumns, 1, 0, true, 0);
+    file += definitionPage(format, catalogColumns, 1, 0, true, 0);
     file += catalog.bytes();
-    file +=
-        definitionPage(columns, static_cast<std::uint32_t>(rows.size()), largestId + 1, false, 2);
+    file += definitionPage(format, columns, static_cast<std::uint32_t>(rows.size()), largestId + 1,
+                           false, 2);
     for (const Bytes& page : longValuePages) {
         file += page;
     }
