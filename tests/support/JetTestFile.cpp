@@ -275,104 +275,87 @@ std::uint32_t variableCount(const std::vector<ColumnLayout>& columns) {
         columns.begin(), columns.end(), [](const ColumnLayout& c) { return !isFixed(c.type); }));
 }
 
-Bytes jet3DefinitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t rowCount,
-                         std::uint32_t nextAutoNumber, bool system, std::uint32_t usageMapRow) {
-    Bytes page(jet3.pageSize, '\0');
-    page[0] = 0x02;
-    page[1] = 0x01;
-    page.replace(2, 2, "VC");
-    put32(page, 12, rowCount);
-    put32(page, 16, nextAutoNumber);
-    page[20] = system ? 0x53 : 0x4E;
-    put16(page, 21, static_cast<std::uint32_t>(columns.size()));
-    put16(page, 23, variableCount(columns));
-    put16(page, 25, static_cast<std::uint32_t>(columns.size()));
-    put32(page, 27, 0); // no indexes
-    put32(page, 31, 0);
-    put32(page, 35, usageMapPage << 8 | usageMapRow);
-    put32(page, 39, usageMapPage << 8 | (usageMapRow + 1));
+// Where a table definition keeps what, in each version.
+struct DefinitionLayout {
+    std::size_t rowCount, autoNumber, tableType, maxColumns, variableColumns, columnCount;
+    std::size_t indexCount, realIndexCount, usageMap, freeMap, firstColumn, columnEntrySize;
+    // Within a column's entry.
+    std::size_t number, variableOffset, rowNumber, sortOrder, flags, fixedOffset, length;
+};
+constexpr DefinitionLayout jet3Definition = {12, 16, 20, 21, 23, 25, 27, 31, 35, 39,
+                                             43, 18, 1,  3,  5,  7,  13, 14, 16};
+constexpr DefinitionLayout jet4Definition = {16, 20, 40, 41, 43, 45, 47, 51, 55, 59,
+                                             63, 25, 5,  7,  9,  11, 15, 21, 23};
 
-    std::size_t at = 43;
-    for (std::size_t number = 0; number < columns.size(); ++number) {
-        const ColumnLayout& column = columns[number];
-        page[at] = static_cast<char>(column.type);
-        put16(page, at + 1, static_cast<std::uint32_t>(number));
-        put16(page, at + 3, isFixed(column.type) ? 0 : column.offset);
-        put16(page, at + 5, static_cast<std::uint32_t>(number));
-        if (column.type == typeText || column.type == typeMemo) {
-            put16(page, at + 7, generalSortOrder);
-            put16(page, at + 9, 1252);
-        }
-        page[at + 13] = static_cast<char>(column.flags);
-        put16(page, at + 14, isFixed(column.type) ? column.offset : 0);
-        put16(page, at + 16, column.size);
-        at += 18;
+// A column's name: in Jet 3 a byte of length and the name in the code page, in Jet 4 two bytes
+// of length and the name in UTF-16.
+Bytes columnName(const Format& format, const std::string& name) {
+    Bytes stored;
+    if (format.jet3) {
+        stored += static_cast<char>(name.size());
+        return stored + name;
     }
-    for (const ColumnLayout& column : columns) {
-        page[at] = static_cast<char>(column.name.size());
-        page.replace(at + 1, column.name.size(), column.name);
-        at += 1 + column.name.size();
+    for (const std::uint16_t unit : utf16(name)) {
+        append16(stored, unit);
     }
-    put16(page, at, 0xFFFF); // no per-column usage maps follow
-    at += 2;
-    put32(page, 8, static_cast<std::uint32_t>(at - 8));
-    return page;
-}
-
-Bytes jet4DefinitionPage(const std::vector<ColumnLayout>& columns, std::uint32_t rowCount,
-                         std::uint32_t nextAutoNumber, bool system, std::uint32_t usageMapRow) {
-    Bytes page(jet4.pageSize, '\0');
-    page[0] = 0x02;
-    page[1] = 0x01;
-    put32(page, 16, rowCount);
-    put32(page, 20, nextAutoNumber);
-    page[24] = 0x01;
-    page[40] = system ? 0x53 : 0x4E;
-    put16(page, 41, static_cast<std::uint32_t>(columns.size()));
-    put16(page, 43, variableCount(columns));
-    put16(page, 45, static_cast<std::uint32_t>(columns.size()));
-    put32(page, 47, 0); // no indexes
-    put32(page, 51, 0);
-    put32(page, 55, usageMapPage << 8 | usageMapRow);
-    put32(page, 59, usageMapPage << 8 | (usageMapRow + 1));
-
-    std::size_t at = 63;
-    for (std::size_t number = 0; number < columns.size(); ++number) {
-        const ColumnLayout& column = columns[number];
-        page[at] = static_cast<char>(column.type);
-        put16(page, at + 5, static_cast<std::uint32_t>(number));
-        put16(page, at + 7, isFixed(column.type) ? 0 : column.offset);
-        put16(page, at + 9, static_cast<std::uint32_t>(number));
-        if (column.type == typeText || column.type == typeMemo) {
-            put16(page, at + 11, generalSortOrder);
-            page[at + 16] = flagCompressedUnicode;
-        }
-        page[at + 15] = static_cast<char>(column.flags);
-        put16(page, at + 21, isFixed(column.type) ? column.offset : 0);
-        put16(page, at + 23, column.size);
-        at += 25;
-    }
-    for (const ColumnLayout& column : columns) {
-        Bytes name;
-        for (const std::uint16_t unit : utf16(column.name)) {
-            append16(name, unit);
-        }
-        put16(page, at, static_cast<std::uint32_t>(name.size()));
-        page.replace(at + 2, name.size(), name);
-        at += 2 + name.size();
-    }
-    put16(page, at, 0xFFFF); // no per-column usage maps follow
-    at += 2;
-    put32(page, 8, static_cast<std::uint32_t>(at - 8));
-    put16(page, 2, static_cast<std::uint32_t>(jet4.pageSize - at - 8));
-    return page;
+    Bytes length;
+    append16(length, static_cast<std::uint32_t>(stored.size()));
+    return length + stored;
 }
 
 Bytes definitionPage(const Format& format, const std::vector<ColumnLayout>& columns,
                      std::uint32_t rowCount, std::uint32_t nextAutoNumber, bool system,
                      std::uint32_t usageMapRow) {
-    return format.jet3 ? jet3DefinitionPage(columns, rowCount, nextAutoNumber, system, usageMapRow)
-                       : jet4DefinitionPage(columns, rowCount, nextAutoNumber, system, usageMapRow);
+    const DefinitionLayout& where = format.jet3 ? jet3Definition : jet4Definition;
+    Bytes page(format.pageSize, '\0');
+    page[0] = 0x02;
+    page[1] = 0x01;
+    put32(page, where.rowCount, rowCount);
+    put32(page, where.autoNumber, nextAutoNumber);
+    page[where.tableType] = system ? 0x53 : 0x4E;
+    put16(page, where.maxColumns, static_cast<std::uint32_t>(columns.size()));
+    put16(page, where.variableColumns, variableCount(columns));
+    put16(page, where.columnCount, static_cast<std::uint32_t>(columns.size()));
+    put32(page, where.indexCount, 0); // no indexes
+    put32(page, where.realIndexCount, 0);
+    put32(page, where.usageMap, usageMapPage << 8 | usageMapRow);
+    put32(page, where.freeMap, usageMapPage << 8 | (usageMapRow + 1));
+
+    std::size_t at = where.firstColumn;
+    for (std::size_t number = 0; number < columns.size(); ++number) {
+        const ColumnLayout& column = columns[number];
+        page[at] = static_cast<char>(column.type);
+        put16(page, at + where.number, static_cast<std::uint32_t>(number));
+        put16(page, at + where.variableOffset, isFixed(column.type) ? 0 : column.offset);
+        put16(page, at + where.rowNumber, static_cast<std::uint32_t>(number));
+        if (column.type == typeText || column.type == typeMemo) {
+            put16(page, at + where.sortOrder, generalSortOrder);
+            if (format.jet3) {
+                put16(page, at + where.sortOrder + 2, 1252);
+            } else {
+                page[at + where.flags + 1] = flagCompressedUnicode;
+            }
+        }
+        page[at + where.flags] = static_cast<char>(column.flags);
+        put16(page, at + where.fixedOffset, isFixed(column.type) ? column.offset : 0);
+        put16(page, at + where.length, column.size);
+        at += where.columnEntrySize;
+    }
+    for (const ColumnLayout& column : columns) {
+        const Bytes name = columnName(format, column.name);
+        page.replace(at, name.size(), name);
+        at += name.size();
+    }
+    put16(page, at, 0xFFFF); // no per-column usage maps follow
+    at += 2;
+    put32(page, 8, static_cast<std::uint32_t>(at - 8));
+    if (format.jet3) {
+        page.replace(2, 2, "VC");
+    } else {
+        page[24] = 0x01; // autonumbers work
+        put16(page, 2, static_cast<std::uint32_t>(format.pageSize - at - 8));
+    }
+    return page;
 }
 
 // The bytes a row keeps for a value: fixed values little-endian, texts in Jet's form, long
