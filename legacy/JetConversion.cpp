@@ -24,23 +24,24 @@ fs::path unusedName(const fs::path& beside, const std::string& tag) {
     return candidate;
 }
 
-void writeDictionary(const fs::path& target, const std::vector<JetEntry>& entries) {
+void writeDictionary(const fs::path& target, const JetDictionary& dictionary) {
     const auto connection = store::Connection::createNew(target.string());
     store::DictionaryTable::createIn(*connection);
     store::DictionaryTable table(*connection);
     connection->runScript("BEGIN");
-    for (const JetEntry& entry : entries) {
+    for (const JetEntry& entry : dictionary.entries) {
         table.addWithId(entry.id, entry.word, entry.kramaMadya, entry.kramaInggil);
     }
+    table.neverAssignBelow(dictionary.nextId);
     connection->runScript("COMMIT");
 }
 
 // Writes the entries under a name of its own beside `target`, so that the new dictionary only
 // ever appears whole. Returns that name; on failure nothing is left behind.
-fs::path writeBeside(const fs::path& target, const std::vector<JetEntry>& entries) {
+fs::path writeBeside(const fs::path& target, const JetDictionary& dictionary) {
     const fs::path partial = unusedName(target, ".converting");
     try {
-        writeDictionary(partial, entries);
+        writeDictionary(partial, dictionary);
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
@@ -56,20 +57,20 @@ std::size_t JetConversion::toNewFile(const fs::path& jetFile, const fs::path& ta
     if (fs::exists(target)) {
         throw ConversionError(target.string() + " already exists; it is left as it is.");
     }
-    const std::vector<JetEntry> entries = JetDictionaryReader::readAll(jetFile);
-    const fs::path partial = writeBeside(target, entries);
+    const JetDictionary old = JetDictionaryReader::readAll(jetFile);
+    const fs::path partial = writeBeside(target, old);
     std::error_code error;
     fs::rename(partial, target, error);
     if (error) {
         fs::remove(partial, error);
         throw ConversionError("The new dictionary cannot be named " + target.string() + ".");
     }
-    return entries.size();
+    return old.entries.size();
 }
 
 JetConversion::InPlace JetConversion::inPlace(const fs::path& dictionary) {
-    const std::vector<JetEntry> entries = JetDictionaryReader::readAll(dictionary);
-    const fs::path partial = writeBeside(dictionary, entries);
+    const JetDictionary old = JetDictionaryReader::readAll(dictionary);
+    const fs::path partial = writeBeside(dictionary, old);
 
     // The original gets its second name before the new file takes the first, so at every moment
     // it can be found under one of them.
@@ -93,7 +94,7 @@ JetConversion::InPlace JetConversion::inPlace(const fs::path& dictionary) {
         throw ConversionError("The new dictionary cannot take the name " + dictionary.string() +
                               " (" + reason + "); the old one is still there.");
     }
-    return {entries.size(), kept};
+    return {old.entries.size(), kept};
 }
 
 fs::path JetConversion::keptOriginalName(const fs::path& dictionary) {

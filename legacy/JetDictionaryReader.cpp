@@ -23,6 +23,9 @@ constexpr std::array<const char*, 3> textColumns = {"Istilah", "IstilahDesc", "I
 // A memo's 12-byte head: its length in the low 30 bits, where the text is in the top two.
 constexpr std::uint32_t memoInline = 0x80000000;
 constexpr std::uint32_t memoLengthMask = 0x3FFFFFFF;
+// Where a table's definition page keeps the number its next new row gets.
+constexpr int jet3NextAutoNumberAt = 16;
+constexpr int jet4NextAutoNumberAt = 20;
 // Room for one piece of a long value; a piece never exceeds a page.
 constexpr std::size_t memoPieceSize = 2 * MDB_PGSIZE;
 
@@ -40,7 +43,7 @@ public:
         , mdb_(mdb)
         , isJet3_(isJet3) {}
 
-    std::vector<JetEntry> read() {
+    JetDictionary read() {
         const std::unique_ptr<MdbTableDef, TableFreer> table(openTable());
         MdbColumn* id = column(table.get(), idColumn);
         std::array<MdbColumn*, 3> texts{};
@@ -68,7 +71,7 @@ public:
                           std::to_string(table->num_rows) + " entries, but " +
                           std::to_string(entries.size()) + " could be read");
         }
-        return entries;
+        return {std::move(entries), nextAutoNumber_};
     }
 
 private:
@@ -88,6 +91,9 @@ private:
             }
             if (strcasecmp(entry->object_name, tableName) == 0) {
                 MdbTableDef* table = mdb_read_table(entry);
+                // The definition page is at hand only until its columns are read.
+                nextAutoNumber_ = mdb_get_int32(mdb_->pg_buf, isJet3_ ? jet3NextAutoNumberAt
+                                                                      : jet4NextAutoNumberAt);
                 if (table == nullptr || mdb_read_columns(table) == nullptr) {
                     mdb_free_tabledef(table);
                     throw damaged("the definition of the table " + std::string(tableName) +
@@ -222,11 +228,12 @@ private:
     std::string file_;
     MdbHandle* mdb_;
     bool isJet3_;
+    std::int64_t nextAutoNumber_ = 0;
 };
 
 } // namespace
 
-std::vector<JetEntry> JetDictionaryReader::readAll(const std::filesystem::path& file) {
+JetDictionary JetDictionaryReader::readAll(const std::filesystem::path& file) {
     const JetHeader header = JetHeader::of(file);
     const std::string name = file.string();
     if (!header.isJet()) {

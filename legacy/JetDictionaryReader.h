@@ -15,12 +15,19 @@ struct JetEntry {
     std::string kramaInggil; // IstilahDes
 };
 
+// Everything an old dictionary holds: its entries, in the order the file keeps them, and the
+// Id it would have given the next new entry (Ids of deleted entries are not handed out again).
+struct JetDictionary {
+    std::vector<JetEntry> entries;
+    std::int64_t nextId;
+};
+
 // Reads the table EngToMalay of a dictionary kept in the old Jet format, through libmdb.
 class JetDictionaryReader {
 public:
-    // Every entry, in the order the file keeps them. Throws ConversionError naming what is wrong
-    // when the file is not a Jet database, is damaged, or has no such table or other columns.
-    static std::vector<JetEntry> readAll(const std::filesystem::path& file);
+    // Throws ConversionError naming what is wrong when the file is not a Jet database, is
+    // damaged, or has no such table or other columns.
+    static JetDictionary readAll(const std::filesystem::path& file);
 };
 
 } // namespace legacy

@@ -40,6 +40,15 @@ void DictionaryTable::addWithId(std::int64_t id, std::string_view word, std::str
     connection_.runCommand(statements::addEntryWithId, {id, word, kramaMadya, kramaInggil});
 }
 
+void DictionaryTable::neverAssignBelow(std::int64_t nextId) {
+    if (nextId <= 1) {
+        return;
+    }
+    if (connection_.runCommand(statements::raiseNextId, {nextId}) == 0) {
+        connection_.runCommand(statements::startNextId, {nextId});
+    }
+}
+
 int DictionaryTable::remove(std::int64_t id) {
     return connection_.runCommand(statements::deleteEntry, {id});
 }

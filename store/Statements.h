@@ -33,6 +33,13 @@ inline constexpr const char* addEntry =
 inline constexpr const char* addEntryWithId =
     "INSERT INTO EngToMalay(Id, Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
 
+// Where the next assigned key starts: never below ?1. The first raises the engine's own count
+// where it has one; the second starts it where it has none yet (an empty table).
+inline constexpr const char* raiseNextId =
+    "UPDATE sqlite_sequence SET seq = max(seq, ?1 - 1) WHERE name = 'EngToMalay'";
+inline constexpr const char* startNextId =
+    "INSERT INTO sqlite_sequence(name, seq) VALUES ('EngToMalay', ?1 - 1)";
+
 inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1";
 
 inline constexpr const char* updateEntry =

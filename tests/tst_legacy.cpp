@@ -144,6 +144,41 @@ private slots:
         QCOMPARE(connection->lastInsertedId(), std::int64_t{2147483648});
     }
 
+    // Ids of entries deleted at the end of the old dictionary are not handed out again.
+    void newIdsStartWhereTheOldDictionaryLeftOff_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("oldNextId");
+        QTest::addColumn<int>("newId");
+        QTest::newRow("last entries deleted") << 3 << 10 << 10;
+        QTest::newRow("all entries deleted") << 0 << 5 << 5;
+        QTest::newRow("nothing deleted") << 3 << 4 << 4;
+        QTest::newRow("next Id not kept") << 3 << 0 << 4;
+    }
+    void newIdsStartWhereTheOldDictionaryLeftOff() {
+        QFETCH(int, entries);
+        QFETCH(int, oldNextId);
+        QFETCH(int, newId);
+        QTemporaryDir dir;
+        const fs::path old = dir.filePath("old.mdb").toStdString();
+        const fs::path converted = dir.filePath("new.mdb").toStdString();
+        JetTestFile::Table table = JetTestFile::dictionaryTable();
+        for (int id = 1; id <= entries; ++id) {
+            table.rows.push_back({std::to_string(id), "w", "m", "i"});
+        }
+        std::string content = JetTestFile::bytes(table);
+        // The table definition (page 4) keeps the next Id at offset 20.
+        const std::size_t nextIdAt = 4 * 4096 + 20;
+        for (int i = 0; i < 4; ++i) {
+            content[nextIdAt + i] = static_cast<char>((oldNextId >> (8 * i)) & 0xFF);
+        }
+        writeFile(old, content);
+
+        JetConversion::toNewFile(old, converted);
+        const auto connection = store::Connection::openExisting(converted.string());
+        connection->runCommand("INSERT INTO EngToMalay(Istilah) VALUES ('x')", {});
+        QCOMPARE(connection->lastInsertedId(), std::int64_t{newId});
+    }
+
     void theToolConverts() {
         QTemporaryDir dir;
         const fs::path old = dir.filePath("Lorvani.mdb").toStdString();
