@@ -10,7 +10,6 @@
 #include <memory>
 #include <set>
 #include <string_view>
-#include <strings.h>
 
 namespace legacy {
 namespace {
@@ -89,7 +88,7 @@ private:
             if (entry->object_type != MDB_TABLE) {
                 continue;
             }
-            if (strcasecmp(entry->object_name, tableName) == 0) {
+            if (g_ascii_strcasecmp(entry->object_name, tableName) == 0) {
                 MdbTableDef* table = mdb_read_table(entry);
                 // The definition page is at hand only until its columns are read.
                 nextAutoNumber_ = mdb_get_int32(mdb_->pg_buf, isJet3_ ? jet3NextAutoNumberAt
@@ -113,7 +112,7 @@ private:
     MdbColumn* column(MdbTableDef* table, const char* name) const {
         for (unsigned int i = 0; i < table->num_cols; ++i) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-            if (strcasecmp(column->name, name) == 0) {
+            if (g_ascii_strcasecmp(column->name, name) == 0) {
                 return column;
             }
         }

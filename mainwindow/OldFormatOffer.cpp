@@ -4,7 +4,6 @@
 #include "legacy/JetHeader.h"
 #include "services/ApplicationInfo.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
