@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTreeView>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <random>

@@ -19,7 +19,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 using forms::SystemColors;
 using forms::twipsToPixels;
@@ -64,7 +64,7 @@ const Element elements[] = {
      nullptr, "NGOKO"},
     {"Label11", -1, "QLabel", "Frame2", 0, 1320, 3615, 255,
      "Tembung Kang Kecatet/ Daftar Kata/List Word", nullptr, 0, nullptr, "system:4", nullptr},
-    {"lstView", -1, "QTreeView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
+    {"lstView", -1, "QTableView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
      "system:24", "Kata yang terdata"},
     {"Label5", -1, "QLabel", "Frame1", 120, 120, 3615, 855,
      "Tembung Kang Tinemu - Ngedit Tembung/  Kata yang Ditemukan - Edit Kata/            Find-Edit "

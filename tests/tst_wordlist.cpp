@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 namespace {
 
@@ -101,7 +101,7 @@ private slots:
     void theListCannotBeSortedOrEdited() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
-        QHeaderView* header = driver.list()->header();
+        QHeaderView* header = driver.list()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
         QCOMPARE(driver.listed().first(), QStringLiteral("1|spasi"));
@@ -112,7 +112,7 @@ private slots:
     void kramaColumnsStartHiddenAndCanBeDraggedWider() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
-        QHeaderView* header = driver.list()->header();
+        QHeaderView* header = driver.list()->horizontalHeader();
         QCOMPARE(header->sectionSize(0), 43);
         QCOMPARE(header->sectionSize(1), 227);
         QCOMPARE(header->sectionSize(2), 0);
