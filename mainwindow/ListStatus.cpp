@@ -9,8 +9,8 @@ QString listStatusText(std::size_t listed, bool filtered, bool foundInKramaOnly)
     }
     const QString count = QString::number(listed);
     if (foundInKramaOnly) {
-        return QStringLiteral("Ora ana ing Ngoko \u2014 ketemu ing Krama: %1 tembung / "
-                              "Not in Ngoko \u2014 found in Krama forms: %1 words")
+        return QStringLiteral("Ora ana ing Ngoko \u2014 ketemu ing Krama (%1) / "
+                              "Not in Ngoko \u2014 found in Krama forms (%1)")
             .arg(count);
     }
     return listed == 1 ? QStringLiteral("1 tembung / 1 word")

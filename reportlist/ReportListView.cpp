@@ -18,6 +18,8 @@ ReportListView::ReportListView(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     setShowGrid(false);
+    // Tab leaves the list for the next control rather than moving from cell to cell.
+    setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setSortingEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

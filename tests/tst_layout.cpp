@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 
 using forms::SystemColors;
 using forms::twipsToPixels;
@@ -203,7 +203,9 @@ private slots:
         QCOMPARE(panels.size(), 1);
         QCOMPARE(panels.first()->width(), 96);
         QVERIFY(panels.first()->text().isEmpty());
-        QVERIFY(status->currentMessage().isEmpty());
+        // Across the bar, over the panel: how many words the list shows.
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("Kamus isih kosong / The dictionary is empty"));
 
         QStringList menus;
         for (QAction* action : window.menuBar()->actions()) {
@@ -213,7 +215,8 @@ private slots:
             }
             menus << action->menu()->objectName() + '=' + action->text() + ':' + items.join(',');
         }
-        QCOMPARE(menus, (QStringList{"mnuFile=File:mnuExit=Exit", "mnuEdit=Edit:mnuUpdate=Update",
+        QCOMPARE(menus, (QStringList{"mnuFile=File:mnuExit=Exit",
+                                     "mnuEdit=Edit:mnuUpdate=Update,mnuSearchAll=Search all levels",
                                      "mnuHelp=Help:mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
