@@ -80,11 +80,25 @@ void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& 
             scan(level, pattern, out);
             continue;
         }
-        levelRows_.clear();
-        scan(level, pattern, levelRows_);
         merged_.clear();
-        std::set_union(out.begin(), out.end(), levelRows_.begin(), levelRows_.end(),
-                       std::back_inserter(merged_));
+        if (out.size() * narrowingShare >= index_.rowCount()) {
+            // Many rows matched already: test only the others, one by one, which keeps the
+            // order and saves a scan of the whole level.
+            std::size_t next = 0;
+            for (std::uint32_t row = 0; row < index_.rowCount(); ++row) {
+                if (next < out.size() && out[next] == row) {
+                    merged_.push_back(row);
+                    ++next;
+                } else if (rowMatches(row, level, pattern)) {
+                    merged_.push_back(row);
+                }
+            }
+        } else {
+            levelRows_.clear();
+            scan(level, pattern, levelRows_);
+            std::set_union(out.begin(), out.end(), levelRows_.begin(), levelRows_.end(),
+                           std::back_inserter(merged_));
+        }
         out.swap(merged_);
     }
 }
