@@ -4,6 +4,10 @@
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lookup {
 namespace {
 
@@ -45,8 +49,12 @@ void DictionaryLookup::reload() {
     });
     index_ = builder.build();
     search_.forget();
-    // Searches no longer read the file: its pages need not stay in memory.
+    // Searches no longer read the file: its pages need not stay in memory; nor need the
+    // building's scratch space, which the C library would otherwise keep for later.
     connection_.releaseMemory();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void DictionaryLookup::search(std::string_view filter, Scope scope) {
