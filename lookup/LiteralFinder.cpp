@@ -13,8 +13,8 @@ namespace {
 
 #ifdef LORVANI_X86_SCAN
 
-// Both scans check 'width' positions per step: a candidate is a position whose first byte and
-// whose last byte (length - 1 further on) agree with the needle's.
+// Checks 32 positions per step: a candidate is a position whose first byte and whose last byte
+// (length - 1 further on) agree with the needle's; only candidates are compared in full.
 __attribute__((target("avx2"))) const char* findAvx2(const char* from, const char* end,
                                                      const std::string& needle) {
     const std::size_t length = needle.size();
@@ -26,28 +26,6 @@ __attribute__((target("avx2"))) const char* findAvx2(const char* from, const cha
         const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + length - 1));
         auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
             _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
-        while (mask != 0) {
-            const int bit = __builtin_ctz(mask);
-            if (std::memcmp(at + bit + 1, needle.data() + 1, length - 2) == 0) {
-                return at + bit;
-            }
-            mask &= mask - 1;
-        }
-    }
-    return static_cast<const char*>(
-        memmem(at, static_cast<std::size_t>(end - at), needle.data(), length));
-}
-
-const char* findSse2(const char* from, const char* end, const std::string& needle) {
-    const std::size_t length = needle.size();
-    const __m128i first = _mm_set1_epi8(needle.front());
-    const __m128i last = _mm_set1_epi8(needle.back());
-    const char* at = from;
-    for (; at + length - 1 + 16 <= end; at += 16) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + length - 1));
-        auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
             if (std::memcmp(at + bit + 1, needle.data() + 1, length - 2) == 0) {
@@ -79,11 +57,12 @@ const char* LiteralFinder::find(const char* from, const char* end) const {
             std::memchr(from, needle_.front(), static_cast<std::size_t>(end - from)));
     }
 #ifdef LORVANI_X86_SCAN
-    return hasAvx2 ? findAvx2(from, end, needle_) : findSse2(from, end, needle_);
-#else
+    if (hasAvx2) {
+        return findAvx2(from, end, needle_);
+    }
+#endif
     return static_cast<const char*>(
         memmem(from, static_cast<std::size_t>(end - from), needle_.data(), length));
-#endif
 }
 
 } // namespace lookup

@@ -5,9 +5,9 @@
 
 namespace lookup {
 
-// Finds a fixed run of bytes in a block of text, many times over. On x86-64 it compares the
-// first and the last byte of the run against 16 or 32 bytes of text at once and checks the rest
-// only where both agree, which passes over text that does not match far faster than memmem.
+// Finds a fixed run of bytes in a block of text, many times over. With AVX2 it compares the first
+// and the last byte of the run against 32 bytes of text at once and checks the rest only where
+// both agree, which passes over text that does not match far faster than memmem (used elsewhere).
 class LiteralFinder {
 public:
     explicit LiteralFinder(std::string_view needle);
