@@ -17,6 +17,8 @@ constexpr Level allLevels[] = {Level::ngoko, Level::kramaMadya, Level::kramaIngg
 // Checking the rows of the last answer one by one pays while they are a small part of the list;
 // past that, one pass over the whole block is quicker.
 constexpr std::uint32_t narrowingShare = 4;
+// Once half the rows match, testing the rest of them on the next level beats scanning it.
+constexpr std::uint32_t remainderShare = 2;
 
 } // namespace
 
@@ -81,7 +83,7 @@ void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& 
             continue;
         }
         merged_.clear();
-        if (out.size() * narrowingShare >= index_.rowCount()) {
+        if (out.size() * remainderShare >= index_.rowCount()) {
             // Many rows matched already: test only the others, one by one, which keeps the
             // order and saves a scan of the whole level.
             std::size_t next = 0;
