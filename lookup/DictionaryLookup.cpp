@@ -39,6 +39,9 @@ void DictionaryLookup::reload() {
     // The version first: a change made while reading is then noticed at the next search.
     dataVersion_ = connection_.dataVersion();
     IndexBuilder builder;
+    // Read the file through a memory map while the whole dictionary passes by: no copy of each
+    // page into the cache. The map is given up afterwards.
+    connection_.runScript("PRAGMA mmap_size = 1073741824");
     const store::DictionaryTable table(connection_);
     table.forEachWord([&builder](std::int64_t key, const store::FieldView& word) {
         builder.addWord(key, valueOf(word));
@@ -47,6 +50,7 @@ void DictionaryLookup::reload() {
                                   const store::FieldView& kramaInggil) {
         builder.addForms(key, valueOf(kramaMadya), valueOf(kramaInggil));
     });
+    connection_.runScript("PRAGMA mmap_size = 0");
     index_ = builder.build();
     search_.forget();
     // Searches no longer read the file: its pages need not stay in memory; nor need the

@@ -154,9 +154,9 @@ void Connection::forEachRow(std::string_view sql, std::initializer_list<Paramete
                 value = Value{};
                 continue;
             case SQLITE_INTEGER:
-                value.kind = ValueKind::integer;
-                value.number = sqlite3_column_int64(row, column);
-                break;
+                // A number is not turned into text: nobody reads that, and it costs.
+                value = Value{ValueKind::integer, {}, sqlite3_column_int64(row, column)};
+                continue;
             case SQLITE_FLOAT:
                 value.kind = ValueKind::real;
                 break;

@@ -23,8 +23,8 @@ using RowHandler = std::function<void(std::span<const std::string_view> values)>
 // The storage class of a value as the engine reports it.
 enum class ValueKind : std::uint8_t { null, integer, real, text, blob };
 
-// One value of a result row. Text is valid only inside the handler; an integer also arrives as
-// its number.
+// One value of a result row. Text is valid only inside the handler; an integer arrives as its
+// number only, with no text.
 struct Value {
     ValueKind kind = ValueKind::null;
     std::string_view text;
