@@ -4,8 +4,9 @@
 
 namespace lookup {
 
-FilterPattern::FilterPattern(std::string_view foldedFilter)
-    : likePattern_("%" + std::string(foldedFilter) + "%") {
+FilterPattern::FilterPattern(std::string_view foldedFilter) {
+    likePattern_.reserve(foldedFilter.size() + 2);
+    likePattern_.append(1, '%').append(foldedFilter).append(1, '%');
     std::size_t runStart = 0;
     for (std::size_t i = 0; i <= foldedFilter.size(); ++i) {
         if (i == foldedFilter.size() || foldedFilter[i] == '%' || foldedFilter[i] == '_') {
