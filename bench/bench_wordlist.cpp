@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -88,9 +89,18 @@ struct Window {
     QLineEdit* search = nullptr;
 };
 
-Window& sharedWindow() {
-    static Window window(largeDictionary);
+// The window at 1,000,000 entries, shared by the keystroke benchmarks; closed before the
+// application object goes.
+std::unique_ptr<Window>& sharedWindowHolder() {
+    static std::unique_ptr<Window> window;
     return window;
+}
+
+Window& sharedWindow() {
+    if (!sharedWindowHolder()) {
+        sharedWindowHolder() = std::make_unique<Window>(largeDictionary);
+    }
+    return *sharedWindowHolder();
 }
 
 // One keystroke to the filter, from the text before it: the empty box (a fresh scan), or the
@@ -188,6 +198,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    sharedWindowHolder().reset();
     benchmark::Shutdown();
     return 0;
 }
