@@ -42,6 +42,7 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void mnuOpenFolder_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
 

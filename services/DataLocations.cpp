@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <stdexcept>
+#include <system_error>
 
 namespace services {
 namespace {
@@ -16,11 +16,11 @@ QString& userFolderOverride() {
     return folder;
 }
 
-std::runtime_error notFound(const QStringList& placesLooked) {
+std::system_error notFound(const QStringList& placesLooked) {
     const QString text = QStringLiteral("Kamus tidak ditemukan/Kamuse ora ketemu/No dictionary "
                                         "found.\nDicari di/Digoleki ing/Looked in:\n") +
                          placesLooked.join(QLatin1Char('\n'));
-    return std::runtime_error(text.toStdString());
+    return {std::make_error_code(std::errc::no_such_file_or_directory), text.toStdString()};
 }
 
 // Copies the installed starter dictionary to the user's data folder; false when it could not.

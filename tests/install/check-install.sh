@@ -11,11 +11,12 @@
 # an entry into the editor, clicks Save and chooses File > Exit; what it reports is checked
 # against the dictionary files, read afterwards by the installed lorvani-dictionary tool.
 #
-#   check-install.sh BUILD_FOLDER DRIVER_PLUGIN
+#   check-install.sh CMAKE BUILD_FOLDER DRIVER_PLUGIN
 set -euo pipefail
 
-build="$1"
-driver="$2"
+cmake="$1"
+build="$2"
+driver="$3"
 app_id=io.github.lorvani.Lorvani
 
 work="$(mktemp -d)"
@@ -30,7 +31,7 @@ fail() {
 }
 
 echo "== install into a temporary DESTDIR"
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install"; }
 
 echo "== the installed tree"
@@ -128,7 +129,7 @@ words "$dictionary" | grep -qxF "$entry" || fail "second start: the saved entry 
 rm "$dictionary" "$starter"
 third="$(run_program "")"
 echo "$third"
-grep -q "^driver: message: Kamus tidak ditemukan/Kamuse ora ketemu/No dictionary found" \
+grep -q "^driver: message: .*Kamus tidak ditemukan/Kamuse ora ketemu/No dictionary found" \
     <<<"$third" || fail "no dictionary: no message naming the places"
 for place in "$usr/bin/Lorvani.mdb" "$dictionary" "$starter"; do
     grep -qF "$place" <<<"$third" || fail "no dictionary: the message does not name $place"
