@@ -51,9 +51,9 @@ for size in 16 22 24 32 48 64 128 256; do
     icon="$usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
     [ -s "$icon" ] || fail "no ${size} px icon"
     read -r w3 w2 w1 w0 h3 h2 h1 h0 < <(od -An -tu1 -j16 -N8 "$icon")
-    [ $(((w3 << 24) + (w2 << 16) + (w1 << 8) + w0)) = "$size" ] &&
-        [ $(((h3 << 24) + (h2 << 16) + (h1 << 8) + h0)) = "$size" ] ||
-        fail "the ${size} px icon has another size"
+    width=$(((w3 << 24) + (w2 << 16) + (w1 << 8) + w0))
+    height=$(((h3 << 24) + (h2 << 16) + (h1 << 8) + h0))
+    [ "${width}x$height" = "${size}x$size" ] || fail "the ${size} px icon is ${width}x$height"
 done
 unexpected="$(find "$root" -type f ! -path "$usr/bin/*" ! -path "$usr/share/*")"
 [ -z "$unexpected" ] || fail "files outside bin/ and share/: $unexpected"
@@ -94,10 +94,11 @@ echo "running as $user, HOME=$home"
 # run_program ENTRY: starts the installed program with the driver; prints what it reported.
 run_program() {
     local status=0
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" \
+    # Started from the temporary folder: the build folder may be closed to the user.
+    (cd "$work" && "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" \
         XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$work/plugins" \
         QT_QPA_GENERIC_PLUGINS="lorvanidriver:$1" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-        timeout 120 "$usr/bin/lorvani" >"$work/out" 2>"$work/err" || status=$?
+        timeout 120 "$usr/bin/lorvani") >"$work/out" 2>"$work/err" || status=$?
     cat "$work/out"
     echo "exit $status"
 }
