@@ -26,7 +26,8 @@ public:
     void Form_Load();
     // Fills the word list with the entries whose Ngoko word contains the filter (all when empty).
     void LoadWordList(const QString& filter);
-    // Opens the program's connection to the dictionary file in the application folder.
+    // Opens the program's connection to the dictionary file: the one beside the executable, else
+    // the user's own (see services::DataLocations).
     void OpenConnection();
     // Replaces the entry last picked in the list with the three fields.
     void UpdateEntry();

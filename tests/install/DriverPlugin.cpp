@@ -2,9 +2,9 @@
 
 #include "install/InstalledProgramDriver.h"
 
-QObject* DriverPlugin::create(const QString& name, const QString& specification) {
+QObject* DriverPlugin::create(const QString& name, const QString& entry) {
     if (name.compare(QLatin1String("lorvanidriver"), Qt::CaseInsensitive) != 0) {
         return nullptr;
     }
-    return new InstalledProgramDriver(specification);
+    return new InstalledProgramDriver(entry);
 }
