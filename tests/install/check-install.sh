@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built tree into a temporary DESTDIR and meets it as a desktop user would:
 #   1. the installed tree holds the program, the tool, the help, the starter dictionary, the menu
-#      entry, the icons, the AppStream metadata and the copyright file;
+#      entry, the icons, the AppStream metadata, the manual pages and the copyright file;
 #   2. the menu entry and the metadata pass desktop-file-validate and appstreamcli;
 #   3. the installed program, started as an unprivileged user with an empty home folder, makes
 #      that user's dictionary from the installed starter dictionary, and Save writes to it;
@@ -43,7 +43,8 @@ for program in bin/lorvani bin/lorvani-dictionary; do
 done
 for file in share/lorvani/help.chm share/lorvani/starter-dictionary.mdb \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/lorvani/copyright; do
+    "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/lorvani/copyright \
+    share/man/man1/lorvani.1.gz share/man/man1/lorvani-dictionary.1.gz; do
     [ -s "$usr/$file" ] || fail "$file is missing or empty"
 done
 # PNG width and height are the big-endian numbers at bytes 16 to 23.
