@@ -1,7 +1,7 @@
 #include "mainwindow/DictionaryWrite.h"
 
 #include "mainwindow/Feedback.h"
-#include "platform/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "store/DatabaseError.h"
 #include "store/Module1.h"
 
@@ -16,7 +16,7 @@ bool writeDictionary(QWidget* parent, const std::function<void()>& write) {
         if (!refusal) {
             throw;
         }
-        platform::showAlert(
+        services::showAlert(
             parent,
             writeRefusalMessage(*refusal, QString::fromStdString(Module1::gConnection->path())));
         return false;
