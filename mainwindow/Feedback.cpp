@@ -70,7 +70,7 @@ QString readOnlyNote() {
     return QStringLiteral("Mung diwaca/Hanya baca/Read-only");
 }
 
-QString writeRefusalMessage(store::WriteRefusal refusal, const QString& path) {
+QString writeRefusalReason(store::WriteRefusal refusal) {
     QString why;
     switch (refusal) {
     case store::WriteRefusal::ReadOnlyFile:
@@ -106,8 +106,12 @@ QString writeRefusalMessage(store::WriteRefusal refusal, const QString& path) {
             "Another program is using the dictionary. Wait a moment, then try again.");
         break;
     }
-    return why + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-           nothingChanged;
+    return why;
+}
+
+QString writeRefusalMessage(store::WriteRefusal refusal, const QString& path) {
+    return writeRefusalReason(refusal) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\n\n") + nothingChanged;
 }
 
 QString changedMeanwhileMessage(const QString& commandText) {

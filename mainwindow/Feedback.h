@@ -28,6 +28,7 @@ QString readOnlyNote();
 
 // Alerts: why the dictionary could not be written and what to do; an undo or redo that found
 // the entry changed by someone else.
+QString writeRefusalReason(store::WriteRefusal refusal);
 QString writeRefusalMessage(store::WriteRefusal refusal, const QString& path);
 QString changedMeanwhileMessage(const QString& commandText);
 

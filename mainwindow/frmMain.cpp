@@ -5,21 +5,31 @@
 #include "forms/Fonts.h"
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
+#include "mainwindow/DictionaryWrite.h"
+#include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
+#include "mainwindow/EntryChange.h"
+#include "mainwindow/Feedback.h"
+#include "mainwindow/HistoryKeys.h"
 #include "mainwindow/ListText.h"
+#include "mainwindow/SearchBoxKeys.h"
 #include "reportlist/ReportListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
 #include "services/FailureGuard.h"
 #include "services/MessageBoxes.h"
+#include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "store/WriteRefusal.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QWindow>
 
 namespace mainwindow {
@@ -64,7 +74,9 @@ frmMain::frmMain(QWidget* parent)
     , ui_(std::make_unique<Ui::frmMain>())
     , wordList_(new reportlist::ReportListModel(
           {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
-          this)) {
+          this))
+    , history_(new EditHistory(this))
+    , readOnlyNote_(new QLabel(this)) {
     resources::loadPictures();
     forms::Fonts::install();
     ui_->setupUi(this);
@@ -79,6 +91,9 @@ frmMain::frmMain(QWidget* parent)
     statusPanel->setObjectName(QStringLiteral("StatusBar1Panel1"));
     statusPanel->setFixedWidth(forms::twipsToPixels(statusPanelTwips));
     ui_->StatusBar1->addWidget(statusPanel);
+    readOnlyNote_->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    ui_->StatusBar1->addPermanentWidget(readOnlyNote_);
+    readOnlyNote_->hide();
 
     using services::guarded;
     // The layout keeps the search box to 255 characters, as many as a word field of the
@@ -92,8 +107,26 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
+    connect(ui_->mnuUndo, &QAction::triggered, this, guarded([this] { mnuUndo_Click(); }));
+    connect(ui_->mnuRedo, &QAction::triggered, this, guarded([this] { mnuRedo_Click(); }));
+    connect(ui_->mnuContents, &QAction::triggered, this, guarded([this] { mnuContents_Click(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
-    about::installHelpKey(this);
+
+    // Keys: Redo answers both usual keys; F10 opens the menu bar as Alt+F does.
+    ui_->mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    history_->showIn(ui_->mnuUndo, ui_->mnuRedo);
+    auto* historyKeys = new HistoryKeys(this);
+    for (QWidget* textBox : std::initializer_list<QWidget*>{ui_->txtSearch, ui_->txtWord,
+                                                            ui_->txtMeaning, ui_->txtMeaning2}) {
+        historyKeys->watch(textBox);
+    }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ui_->menubar->setActiveAction(ui_->mnuFile->menuAction()); });
+    auto* searchKeys = new SearchBoxKeys(ui_->txtSearch);
+    connect(searchKeys, &SearchBoxKeys::enterPressed, this, guarded([this] { txtSearch_Enter(); }));
+    connect(searchKeys, &SearchBoxKeys::downPressed, this, guarded([this] { txtSearch_Down(); }));
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -109,7 +142,23 @@ frmMain::~frmMain() = default;
 void frmMain::Form_Load() {
     setWindowTitle(services::ApplicationInfo::applicationTitle());
     OpenConnection();
+    checkWriteAccess();
     LoadWordList(QString());
+}
+
+void frmMain::checkWriteAccess() {
+    try {
+        Module1::gConnection->checkWritable();
+    } catch (const store::DatabaseError& error) {
+        const std::optional<store::WriteRefusal> refusal = store::writeRefusal(error);
+        if (!refusal) {
+            throw;
+        }
+        // The dictionary is there to be read; each change will say why it cannot be made.
+        readOnlyNote_->setText(readOnlyNote());
+        readOnlyNote_->setToolTip(writeRefusalReason(*refusal));
+        readOnlyNote_->show();
+    }
 }
 
 void frmMain::OpenConnection() {
@@ -132,7 +181,42 @@ void frmMain::LoadWordList(const QString& filter) {
 }
 
 void frmMain::txtSearch_Change() {
-    LoadWordList(ui_->txtSearch->text());
+    const QString text = ui_->txtSearch->text();
+    LoadWordList(text);
+    // The editor may still show the last word picked; say plainly that nothing was found.
+    const bool nothingFound = !text.isEmpty() && wordList_->rowCount() == 0;
+    if (nothingFound) {
+        showStatus(notFoundMessage(text));
+    } else if (showsNotFound_) {
+        ui_->StatusBar1->clearMessage();
+    }
+    showsNotFound_ = nothingFound;
+}
+
+void frmMain::txtSearch_Enter() {
+    const int rows = wordList_->rowCount();
+    if (rows == 0) {
+        return;
+    }
+    const QString text = ui_->txtSearch->text();
+    int picked = 1;
+    for (int rowNumber = 1; rowNumber <= rows; ++rowNumber) {
+        if (wordList_->subItemText(rowNumber, wordSubItem).compare(text, Qt::CaseInsensitive) ==
+            0) {
+            picked = rowNumber;
+            break;
+        }
+    }
+    ui_->lstView->setFocus();
+    ui_->lstView->pickRow(picked);
+}
+
+void frmMain::txtSearch_Down() {
+    if (wordList_->rowCount() == 0) {
+        return;
+    }
+    ui_->lstView->setFocus();
+    ui_->lstView->pickRow(1);
 }
 
 void frmMain::lstView_ItemClick(int rowNumber) {
@@ -151,11 +235,20 @@ void frmMain::cmdSave_Click() {
     if (!checkFieldsFilled()) {
         return;
     }
-    const EditorTexts texts = editorTexts();
-    dictionary().add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
+    const store::EntryForms forms = editorForms();
+    qint64 id = 0;
+    if (!writeDictionary(this, [&] {
+            id = dictionary().add(forms.word, forms.kramaMadya, forms.kramaInggil);
+        })) {
+        return;
+    }
+    const QString word = QString::fromStdString(forms.word);
+    history_->push(new EntryChange(saveCommandText(word), *this, id, std::nullopt, forms));
     // The whole list again, whatever the search box holds, so the new entry can be seen.
     LoadWordList(QString());
     clearFields();
+    // Save always adds: say so when the word is now there more than once.
+    showStatus(savedMessage(word, dictionary().countWord(forms.word)));
 }
 
 void frmMain::cmdDelete_Click() {
@@ -163,9 +256,17 @@ void frmMain::cmdDelete_Click() {
     if (!id) {
         return;
     }
-    dictionary().remove(*id);
+    std::optional<store::EntryForms> deleted;
+    if (!writeDictionary(this, [&] { deleted = dictionary().take(*id); })) {
+        return;
+    }
     // The list keeps the deleted entry's row until it is next rebuilt.
     clearFields();
+    if (deleted) {
+        const QString word = QString::fromStdString(deleted->word);
+        history_->push(new EntryChange(deleteCommandText(word), *this, *id, deleted, std::nullopt));
+        showStatus(deletedMessage(word));
+    }
 }
 
 void frmMain::UpdateEntry() {
@@ -173,14 +274,82 @@ void frmMain::UpdateEntry() {
     if (!id || !checkFieldsFilled()) {
         return;
     }
-    const EditorTexts texts = editorTexts();
-    if (dictionary().update(*id, view(texts.word), view(texts.kramaMadya),
-                            view(texts.kramaInggil)) == 0) {
+    const store::EntryForms forms = editorForms();
+    std::optional<store::EntryForms> before;
+    if (!writeDictionary(this, [&] { before = dictionary().replace(*id, forms); })) {
+        return;
+    }
+    if (!before) {
         services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
+    const QString word = QString::fromStdString(forms.word);
+    history_->push(new EntryChange(updateCommandText(word), *this, *id, before, forms));
     LoadWordList(QString());
     clearFields();
+    showStatus(updatedMessage(word));
+}
+
+void frmMain::mnuUndo_Click() {
+    if (const std::optional<EditHistory::Step> step = history_->undo()) {
+        reportStep(undoneMessage(step->text), step->outcome, step->text);
+    }
+}
+
+void frmMain::mnuRedo_Click() {
+    if (const std::optional<EditHistory::Step> step = history_->redo()) {
+        reportStep(redoneMessage(step->text), step->outcome, step->text);
+    }
+}
+
+void frmMain::reportStep(const QString& doneMessage, EditOutcome outcome,
+                         const QString& commandText) {
+    switch (outcome) {
+    case EditOutcome::Done:
+        showStatus(doneMessage);
+        break;
+    case EditOutcome::ChangedMeanwhile:
+        services::showAlert(this, changedMeanwhileMessage(commandText));
+        break;
+    case EditOutcome::Refused:
+        // The Alert has told why already.
+        break;
+    }
+}
+
+EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
+                                 const std::optional<store::EntryForms>& to) {
+    bool changed = false;
+    const bool written = writeDictionary(this, [&] {
+        if (!from) {
+            changed = dictionary().restore(id, *to);
+        } else if (!to) {
+            changed = dictionary().removeIfUnchanged(id, *from);
+        } else {
+            changed = dictionary().updateIfUnchanged(id, *from, *to);
+        }
+    });
+    if (!written) {
+        return EditOutcome::Refused;
+    }
+    if (!changed) {
+        return EditOutcome::ChangedMeanwhile;
+    }
+    refreshList();
+    return EditOutcome::Done;
+}
+
+void frmMain::refreshList() {
+    LoadWordList(ui_->txtSearch->text());
+}
+
+void frmMain::showStatus(const QString& message) {
+    showsNotFound_ = false;
+    ui_->StatusBar1->showMessage(message);
+}
+
+void frmMain::mnuContents_Click() {
+    about::openHelpDocument(this);
 }
 
 void frmMain::mnuExit_Click() {
@@ -215,9 +384,10 @@ bool frmMain::checkFieldsFilled() {
     return true;
 }
 
-frmMain::EditorTexts frmMain::editorTexts() const {
-    return {editorFieldText(ui_->txtWord).toUtf8(), editorFieldText(ui_->txtMeaning).toUtf8(),
-            editorFieldText(ui_->txtMeaning2).toUtf8()};
+store::EntryForms frmMain::editorForms() const {
+    return {editorFieldText(ui_->txtWord).toStdString(),
+            editorFieldText(ui_->txtMeaning).toStdString(),
+            editorFieldText(ui_->txtMeaning2).toStdString()};
 }
 
 void frmMain::clearFields() {

@@ -133,6 +133,31 @@ private slots:
         QCOMPARE(driver.model()->index(4, 2).data().toString(), QStringLiteral("nedha"));
     }
 
+    void theHiddenColumnsOpenFromTheLastEdgeAtTheEndOfAFullList() {
+        // Enough words for a vertical scroll bar: the last edge then lies at the list's far right.
+        std::vector<TestEntry> many;
+        for (int i = 0; i < 40; ++i) {
+            many.push_back({"tembung" + std::to_string(i), "madya", "inggil"});
+        }
+        TestDictionary dictionary(many);
+        MainWindowDriver driver;
+        QHeaderView* header = driver.list()->header();
+        QScrollBar* sideways = driver.list()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        const int divider = header->sectionViewportPosition(2);
+        QWidget* viewport = header->viewport();
+        QVERIFY2(divider <= viewport->width(), "the last edge is out of reach");
+        const int y = header->height() / 2;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider - 2, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 60, y),
+                         viewport->mapToGlobal(QPointF(divider + 60, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 60, y));
+        QCOMPARE(header->sectionSize(1), 227);
+        QCOMPARE(header->sectionSize(2), 60);
+    }
+
     void aLargeDictionaryFillsCompletely() {
         // More rows than a 16-bit signed integer holds, so a count narrowed anywhere on the way
         // to the list would show.
@@ -214,9 +239,9 @@ private slots:
         MainWindowDriver driver;
         auto* file = driver.window().findChild<QMenu*>("mnuFile");
         QVERIFY(file);
-        QCOMPARE(file->title(), QStringLiteral("File"));
+        QCOMPARE(file->title().remove('&'), QStringLiteral("File"));
         auto* exit = driver.window().findChild<QAction*>("mnuExit");
-        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+        QCOMPARE(exit->text().remove('&'), QStringLiteral("Exit"));
         QVERIFY(file->actions().contains(exit));
         exit->trigger();
         QCOMPARE(ends_.exitCodes(), QList<int>{0});
