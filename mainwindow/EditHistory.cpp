@@ -33,34 +33,28 @@ void EditHistory::push(DictionaryCommand* command) {
 }
 
 std::optional<EditHistory::Step> EditHistory::undo() {
-    if (!stack_.canUndo()) {
-        return std::nullopt;
-    }
-    DictionaryCommand* command = dictionaryCommandAt(stack_, stack_.index() - 1);
-    const QString text = stack_.undoText();
-    stack_.undo();
-    if (command == nullptr || command->lastOutcome() == EditOutcome::Done) {
-        return Step{EditOutcome::Done, text};
-    }
-    const EditOutcome outcome = command->lastOutcome();
-    command->placeOnly_ = true;
-    stack_.redo();
-    return Step{outcome, text};
+    return step(true);
 }
 
 std::optional<EditHistory::Step> EditHistory::redo() {
-    if (!stack_.canRedo()) {
+    return step(false);
+}
+
+std::optional<EditHistory::Step> EditHistory::step(bool back) {
+    if (back ? !stack_.canUndo() : !stack_.canRedo()) {
         return std::nullopt;
     }
-    DictionaryCommand* command = dictionaryCommandAt(stack_, stack_.index());
-    const QString text = stack_.redoText();
-    stack_.redo();
+    DictionaryCommand* command =
+        dictionaryCommandAt(stack_, back ? stack_.index() - 1 : stack_.index());
+    const QString text = back ? stack_.undoText() : stack_.redoText();
+    back ? stack_.undo() : stack_.redo();
     if (command == nullptr || command->lastOutcome() == EditOutcome::Done) {
         return Step{EditOutcome::Done, text};
     }
+    // Nothing was changed: move the place back without touching the dictionary again.
     const EditOutcome outcome = command->lastOutcome();
     command->placeOnly_ = true;
-    stack_.undo();
+    back ? stack_.redo() : stack_.undo();
     return Step{outcome, text};
 }
 

@@ -40,6 +40,8 @@ public:
     void showIn(QAction* undoAction, QAction* redoAction);
 
 private:
+    std::optional<Step> step(bool back);
+
     QUndoStack stack_;
 };
 

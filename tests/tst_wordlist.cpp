@@ -26,6 +26,17 @@ const std::vector<TestEntry> sample = {
     {"Abang", "abrit", "abrit"},
 };
 
+// Presses the header at one place, moves to another with the button down, and lets go there.
+void dragHeader(QHeaderView* header, int fromX, int toX) {
+    QWidget* viewport = header->viewport();
+    const int y = header->height() / 2;
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(fromX, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(toX, y), viewport->mapToGlobal(QPointF(toX, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(toX, y));
+}
+
 } // namespace
 
 class WordListTest : public QObject {
@@ -118,16 +129,9 @@ private slots:
         QCOMPARE(header->sectionSize(2), 0);
         QCOMPARE(header->sectionSize(3), 0);
 
-        // Press just right of the last divider and drag: the first hidden column opens.
+        // Drag the last divider to the right: the first hidden column opens.
         const int divider = header->sectionViewportPosition(2);
-        QWidget* viewport = header->viewport();
-        const int y = header->height() / 2;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider + 2, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 80, y),
-                         viewport->mapToGlobal(QPointF(divider + 80, y)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 80, y));
+        dragHeader(header, divider + 2, divider + 80);
         QCOMPARE(header->sectionSize(2), 80);
         QCOMPARE(header->sectionSize(1), 227);
         QCOMPARE(driver.model()->index(4, 2).data().toString(), QStringLiteral("nedha"));
@@ -145,15 +149,8 @@ private slots:
         QScrollBar* sideways = driver.list()->horizontalScrollBar();
         sideways->setValue(sideways->maximum());
         const int divider = header->sectionViewportPosition(2);
-        QWidget* viewport = header->viewport();
-        QVERIFY2(divider <= viewport->width(), "the last edge is out of reach");
-        const int y = header->height() / 2;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider - 2, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 60, y),
-                         viewport->mapToGlobal(QPointF(divider + 60, y)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 60, y));
+        QVERIFY2(divider <= header->viewport()->width(), "the last edge is out of reach");
+        dragHeader(header, divider - 2, divider + 60);
         QCOMPARE(header->sectionSize(1), 227);
         QCOMPARE(header->sectionSize(2), 60);
     }
