@@ -112,7 +112,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuContents, &QAction::triggered, this, guarded([this] { mnuContents_Click(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
 
-    // Keys: Redo answers both usual keys; F10 opens the menu bar as Alt+F does.
+    // Keys: Redo answers both usual keys; F10 opens the File menu (Alt alone and Alt+letter are
+    // the menu bar's own).
     ui_->mnuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     history_->showIn(ui_->mnuUndo, ui_->mnuRedo);

@@ -137,6 +137,22 @@ private slots:
         QCOMPARE(driver.search()->text(), QString());
     }
 
+    void altAloneGoesToTheMenuBar() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        auto* menuBar = driver.window().findChild<QMenuBar*>();
+        QTest::keyPress(driver.search(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(driver.search(), Qt::Key_Alt, Qt::NoModifier);
+        QCOMPARE(menuBar->activeAction(),
+                 driver.window().findChild<QMenu*>("mnuFile")->menuAction());
+        // Down opens the menu under the keyboard.
+        QTest::keyClick(menuBar, Qt::Key_Down);
+        QTRY_VERIFY(openMenu() != nullptr);
+        QCOMPARE(openMenu()->objectName(), QStringLiteral("mnuFile"));
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+    }
+
     void menuItemsKeepTheirWordsAndGainAccessKeys() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
