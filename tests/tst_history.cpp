@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("save, then changed elsewhere")
             << "save"
             << "UPDATE EngToMalay SET IstilahDes = 'x' WHERE Id = 4";
+        QTest::newRow("save, then deleted elsewhere") << "save"
+                                                      << "DELETE FROM EngToMalay WHERE Id = 4";
         QTest::newRow("update, then deleted elsewhere") << "update"
                                                         << "DELETE FROM EngToMalay WHERE Id = 2";
         QTest::newRow("delete, then its key taken elsewhere")
