@@ -241,6 +241,23 @@ private slots:
         QVERIFY(!action(driver, "mnuRedo")->isEnabled());
     }
 
+    void redoChangesNothingWhenAnotherCopyChangedTheEntry() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        driver.clickRow(1); // mangan
+        click(driver.button("cmdDelete"));
+        undoKey(driver);
+        dictionary.inspect().runCommand("UPDATE EngToMalay SET IstilahDesc = 'x' WHERE Id = 2", {});
+        ModalAnswerer answerer;
+        redoKey(driver);
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.texts().first().startsWith("Delete 'mangan': "));
+        QCOMPARE(dictionary.rows()[1], std::string("2|mangan|x|dhahar"));
+        QCOMPARE(shownText(action(driver, "mnuRedo")), QStringLiteral("Redo Delete 'mangan'"));
+        QVERIFY(!action(driver, "mnuUndo")->isEnabled());
+    }
+
     void saveSaysWhenTheWordIsThereMoreThanOnce() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
