@@ -62,10 +62,6 @@ QString redoneMessage(const QString& commandText) {
     return QStringLiteral("Dibaleni/Diulang/Redone: %1 \u2014 Ctrl+Z").arg(commandText);
 }
 
-QString notFoundMessage(const QString& searchText) {
-    return QStringLiteral("Ora ketemu/Tidak ditemukan/Not found: %1").arg(entryName(searchText));
-}
-
 QString readOnlyNote() {
     return QStringLiteral("Mung diwaca/Hanya baca/Read-only");
 }

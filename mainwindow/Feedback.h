@@ -22,7 +22,6 @@ QString deletedMessage(const QString& word);
 QString updatedMessage(const QString& word);
 QString undoneMessage(const QString& commandText);
 QString redoneMessage(const QString& commandText);
-QString notFoundMessage(const QString& searchText);
 // The lasting note when the dictionary can be read but not written.
 QString readOnlyNote();
 

@@ -5,15 +5,17 @@
 #include "forms/Fonts.h"
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
+#include "lookup/DictionaryLookup.h"
 #include "mainwindow/DictionaryWrite.h"
 #include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/EntryChange.h"
 #include "mainwindow/Feedback.h"
 #include "mainwindow/HistoryKeys.h"
-#include "mainwindow/ListText.h"
+#include "mainwindow/ListStatus.h"
+#include "mainwindow/ProgramSettings.h"
 #include "mainwindow/SearchBoxKeys.h"
-#include "reportlist/ReportListModel.h"
+#include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
 #include "services/FailureGuard.h"
@@ -47,7 +49,6 @@ const char* const wordGoneMessage =
     "Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.";
 
 // Sub-items of a list row: the three forms, then the key, which has no column of its own.
-constexpr std::size_t subItemsPerRow = 4;
 constexpr int wordSubItem = 1;
 constexpr int kramaMadyaSubItem = 2;
 constexpr int kramaInggilSubItem = 3;
@@ -60,10 +61,6 @@ std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-store::DictionaryTable dictionary() {
-    return store::DictionaryTable(*Module1::gConnection);
-}
-
 } // namespace
 } // namespace mainwindow
 
@@ -72,9 +69,7 @@ using namespace mainwindow;
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new reportlist::ReportListModel(
-          {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
-          this))
+    , wordList_(new WordListModel(this))
     , history_(new EditHistory(this))
     , readOnlyNote_(new QLabel(this)) {
     resources::loadPictures();
@@ -111,6 +106,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuRedo, &QAction::triggered, this, guarded([this] { mnuRedo_Click(); }));
     connect(ui_->mnuContents, &QAction::triggered, this, guarded([this] { mnuContents_Click(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
+    ui_->mnuSearchAll->setChecked(ProgramSettings::searchAllLevels());
+    connect(ui_->mnuSearchAll, &QAction::toggled, this, guarded([this] { mnuSearchAll_Click(); }));
 
     // Keys: Redo answers both usual keys; F10 opens the File menu (Alt alone and Alt+letter are
     // the menu bar's own).
@@ -138,7 +135,10 @@ frmMain::frmMain(QWidget* parent)
     ui_->txtSearch->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The list's model outlives the lookup it reads (it goes with the window's children).
+    wordList_->detach();
+}
 
 void frmMain::Form_Load() {
     setWindowTitle(services::ApplicationInfo::applicationTitle());
@@ -167,31 +167,20 @@ void frmMain::OpenConnection() {
         services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
+    lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
-    reportlist::ReportRows rows(subItemsPerRow);
     const QByteArray filterText = filter.toUtf8();
-    dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
-        rows.appendSubItem(trimSpaces(entry.word));
-        rows.appendSubItem(trimSpaces(entry.kramaMadya));
-        rows.appendSubItem(trimSpaces(entry.kramaInggil));
-        rows.appendSubItem(trimSpaces(entry.id));
-    });
-    wordList_->setRows(std::move(rows));
+    const lookup::Scope scope =
+        ui_->mnuSearchAll->isChecked() ? lookup::Scope::allLevels : lookup::Scope::ngoko;
+    wordList_->refill(*lookup_, [&] { lookup_->search(view(filterText), scope); });
+    ui_->StatusBar1->showMessage(
+        listStatusText(lookup_->rows().size(), !filter.isEmpty(), lookup_->foundInKramaOnly()));
 }
 
 void frmMain::txtSearch_Change() {
-    const QString text = ui_->txtSearch->text();
-    LoadWordList(text);
-    // The editor may still show the last word picked; say plainly that nothing was found.
-    const bool nothingFound = !text.isEmpty() && wordList_->rowCount() == 0;
-    if (nothingFound) {
-        showStatus(notFoundMessage(text));
-    } else if (showsNotFound_) {
-        ui_->StatusBar1->clearMessage();
-    }
-    showsNotFound_ = nothingFound;
+    LoadWordList(ui_->txtSearch->text());
 }
 
 void frmMain::txtSearch_Enter() {
@@ -238,9 +227,8 @@ void frmMain::cmdSave_Click() {
     }
     const store::EntryForms forms = editorForms();
     qint64 id = 0;
-    if (!writeDictionary(this, [&] {
-            id = dictionary().add(forms.word, forms.kramaMadya, forms.kramaInggil);
-        })) {
+    if (!writeDictionary(
+            this, [&] { id = lookup_->add(forms.word, forms.kramaMadya, forms.kramaInggil); })) {
         return;
     }
     const QString word = QString::fromStdString(forms.word);
@@ -249,7 +237,8 @@ void frmMain::cmdSave_Click() {
     LoadWordList(QString());
     clearFields();
     // Save always adds: say so when the word is now there more than once.
-    showStatus(savedMessage(word, dictionary().countWord(forms.word)));
+    showStatus(
+        savedMessage(word, store::DictionaryTable(*Module1::gConnection).countWord(forms.word)));
 }
 
 void frmMain::cmdDelete_Click() {
@@ -258,7 +247,7 @@ void frmMain::cmdDelete_Click() {
         return;
     }
     std::optional<store::EntryForms> deleted;
-    if (!writeDictionary(this, [&] { deleted = dictionary().take(*id); })) {
+    if (!writeDictionary(this, [&] { deleted = lookup_->take(*id); })) {
         return;
     }
     // The list keeps the deleted entry's row until it is next rebuilt.
@@ -277,7 +266,7 @@ void frmMain::UpdateEntry() {
     }
     const store::EntryForms forms = editorForms();
     std::optional<store::EntryForms> before;
-    if (!writeDictionary(this, [&] { before = dictionary().replace(*id, forms); })) {
+    if (!writeDictionary(this, [&] { before = lookup_->replace(*id, forms); })) {
         return;
     }
     if (!before) {
@@ -323,11 +312,11 @@ EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForm
     bool changed = false;
     const bool written = writeDictionary(this, [&] {
         if (!from) {
-            changed = dictionary().restore(id, *to);
+            changed = lookup_->restore(id, *to);
         } else if (!to) {
-            changed = dictionary().removeIfUnchanged(id, *from);
+            changed = lookup_->removeIfUnchanged(id, *from);
         } else {
-            changed = dictionary().updateIfUnchanged(id, *from, *to);
+            changed = lookup_->updateIfUnchanged(id, *from, *to);
         }
     });
     if (!written) {
@@ -345,12 +334,18 @@ void frmMain::refreshList() {
 }
 
 void frmMain::showStatus(const QString& message) {
-    showsNotFound_ = false;
     ui_->StatusBar1->showMessage(message);
 }
 
 void frmMain::mnuContents_Click() {
     about::openHelpDocument(this);
+}
+
+void frmMain::mnuSearchAll_Click() {
+    ProgramSettings::setSearchAllLevels(ui_->mnuSearchAll->isChecked());
+    if (lookup_) {
+        LoadWordList(ui_->txtSearch->text());
+    }
 }
 
 void frmMain::mnuExit_Click() {

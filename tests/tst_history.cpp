@@ -268,19 +268,6 @@ private slots:
                                    "ada 2/Now 2 entries: Mangan"));
     }
 
-    void aSearchThatFindsNothingSaysSo() {
-        TestDictionary dictionary(sample);
-        MainWindowDriver driver;
-        driver.clickRow(1);
-        QTest::keyClicks(driver.search(), "xyz");
-        QCOMPARE(driver.model()->rowCount(), 0);
-        QCOMPARE(status(driver), QStringLiteral("Ora ketemu/Tidak ditemukan/Not found: xyz"));
-        // The fields keep what they held; the message goes once something is found again.
-        QCOMPARE(driver.fields(), (QStringList{"mangan", "nedha", "dhahar"}));
-        driver.search()->clear();
-        QCOMPARE(status(driver), QString());
-    }
-
     void ctrlZInATextBoxFirstTakesBackTheTyping() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;

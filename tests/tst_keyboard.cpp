@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 namespace {
 
@@ -167,8 +167,10 @@ private slots:
             shown << line;
         }
         QCOMPARE(shown,
-                 (QStringList{"&File: E&xit=", "&Edit: &Undo=Ctrl+Z &Redo=Ctrl+Y U&pdate=Ctrl+U",
-                              "&Help: &Contents=F1 &About="}));
+                 (QStringList{
+                     "&File: E&xit=",
+                     "&Edit: &Undo=Ctrl+Z &Redo=Ctrl+Y U&pdate=Ctrl+U &Search all levels=Ctrl+L",
+                     "&Help: &Contents=F1 &About="}));
         QCOMPARE(driver.window().findChild<QAction*>("mnuRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }

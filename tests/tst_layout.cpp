@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 using forms::SystemColors;
 using forms::twipsToPixels;
@@ -64,7 +64,7 @@ const Element elements[] = {
      nullptr, "NGOKO"},
     {"Label11", -1, "QLabel", "Frame2", 0, 1320, 3615, 255,
      "Tembung Kang Kecatet/ Daftar Kata/List Word", nullptr, 0, nullptr, "system:4", nullptr},
-    {"lstView", -1, "QTreeView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
+    {"lstView", -1, "QTableView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
      "system:24", "Kata yang terdata"},
     {"Label5", -1, "QLabel", "Frame1", 120, 120, 3615, 855,
      "Tembung Kang Tinemu - Ngedit Tembung/  Kata yang Ditemukan - Edit Kata/            Find-Edit "
@@ -206,7 +206,9 @@ private slots:
         QCOMPARE(panel->width(), 96);
         QVERIFY(panel->text().isEmpty());
         QVERIFY(!status->findChild<QLabel*>("StatusBar1Panel2")->isVisible());
-        QVERIFY(status->currentMessage().isEmpty());
+        // Across the bar, over the panel: how many words the list shows.
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("Kamus isih kosong / The dictionary is empty"));
 
         QStringList menus;
         for (QAction* action : window.menuBar()->actions()) {
@@ -220,7 +222,8 @@ private slots:
                          items.join(',');
         }
         QCOMPARE(menus, (QStringList{"mnuFile=File:mnuExit=Exit",
-                                     "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update",
+                                     "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update,"
+                                     "mnuSearchAll=Search all levels",
                                      "mnuHelp=Help:mnuContents=Contents,mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
