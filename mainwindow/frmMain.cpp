@@ -13,6 +13,7 @@
 #include "mainwindow/Feedback.h"
 #include "mainwindow/HistoryKeys.h"
 #include "mainwindow/ListStatus.h"
+#include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/SearchBoxKeys.h"
 #include "mainwindow/WordListModel.h"
@@ -165,6 +166,7 @@ void frmMain::checkWriteAccess() {
 void frmMain::OpenConnection() {
     const QString path =
         services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+    OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
     lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);

@@ -4,7 +4,10 @@
 //                                                       DATABASE exists already
 //   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+//   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
+//                                                       as a new dictionary; OLD is not changed
 
+#include "legacy/JetConversion.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
@@ -19,7 +22,8 @@ namespace {
 int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
-                 "       lorvani-dictionary export-sql DATABASE\n";
+                 "       lorvani-dictionary export-sql DATABASE\n"
+                 "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
     return 2;
 }
 
@@ -58,6 +62,11 @@ int main(int argc, char* argv[]) {
             tools::exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
             tools::exportEntries(arguments[1], true);
+        } else if (arguments.size() == 3 && arguments[0] == "convert") {
+            const std::size_t entries =
+                legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
+            std::cout << "made " << arguments[2] << " with " << entries << " entries from "
+                      << arguments[1] << '\n';
         } else {
             return tools::usage();
         }
