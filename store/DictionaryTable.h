@@ -1,9 +1,11 @@
 #pragma once
 
 #include "store/Connection.h"
+#include "store/EntryForms.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace store {
@@ -60,6 +62,24 @@ public:
     int remove(std::int64_t id);
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
+
+    // Remove or replace an entry and return the forms it held before, or nothing when its key
+    // is not there (then nothing changed).
+    std::optional<EntryForms> take(std::int64_t id);
+    std::optional<EntryForms> replace(std::int64_t id, const EntryForms& forms);
+
+    // The forms an entry holds now, or nothing when its key is not there.
+    std::optional<EntryForms> find(std::int64_t id) const;
+    // How many entries have this Ngoko word (ignoring case).
+    std::int64_t countWord(std::string_view word) const;
+
+    // Changes that take back or repeat an earlier one. Each changes the entry only while it is
+    // as the earlier change left it, and returns whether it did: false means the entry was
+    // changed meanwhile (by another program, say) and nothing was done.
+    // Puts an entry back under its own key, unless the key is taken.
+    bool restore(std::int64_t id, const EntryForms& forms);
+    bool removeIfUnchanged(std::int64_t id, const EntryForms& expected);
+    bool updateIfUnchanged(std::int64_t id, const EntryForms& expected, const EntryForms& forms);
 
 private:
     Connection& connection_;
