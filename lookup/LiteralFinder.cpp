@@ -14,49 +14,58 @@ namespace {
 
 #ifdef LORVANI_X86_SCAN
 
-// Checks 32 positions per step: a candidate is a position whose first byte and whose last byte
-// (length - 1 further on) agree with the needle's; only candidates are compared in full.
+// The test of 32 positions at once: a candidate is a position whose first byte and whose last
+// byte (length - 1 further on) agree with the needle's; only candidates are compared in full.
+struct EdgeBytes {
+    std::size_t length;
+    __m256i first;
+    __m256i last;
+};
+
+__attribute__((target("avx2"))) EdgeBytes edgeBytesOf(const std::string& needle) {
+    return {needle.size(), _mm256_set1_epi8(needle.front()), _mm256_set1_epi8(needle.back())};
+}
+
+// The candidates among the 32 positions from at, as bits.
+__attribute__((target("avx2"))) inline std::uint32_t candidates(const EdgeBytes& edges,
+                                                                const char* at) {
+    const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i ends =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + edges.length - 1));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
+        _mm256_cmpeq_epi8(starts, edges.first), _mm256_cmpeq_epi8(ends, edges.last))));
+}
+
 __attribute__((target("avx2"))) const char* findAvx2(const char* from, const char* end,
                                                      const std::string& needle) {
-    const std::size_t length = needle.size();
-    const __m256i first = _mm256_set1_epi8(needle.front());
-    const __m256i last = _mm256_set1_epi8(needle.back());
+    const EdgeBytes edges = edgeBytesOf(needle);
     const char* at = from;
-    for (; at + length - 1 + 32 <= end; at += 32) {
-        const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + length - 1));
-        auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
-        while (mask != 0) {
+    for (; at + edges.length - 1 + 32 <= end; at += 32) {
+        for (std::uint32_t mask = candidates(edges, at); mask != 0; mask &= mask - 1) {
             const int bit = __builtin_ctz(mask);
-            if (std::memcmp(at + bit + 1, needle.data() + 1, length - 2) == 0) {
+            if (std::memcmp(at + bit + 1, needle.data() + 1, edges.length - 2) == 0) {
                 return at + bit;
             }
-            mask &= mask - 1;
         }
     }
     return static_cast<const char*>(
-        memmem(at, static_cast<std::size_t>(end - at), needle.data(), length));
+        memmem(at, static_cast<std::size_t>(end - at), needle.data(), edges.length));
 }
 
-// The same first- and last-byte test, 32 positions a step, with the NULs of the same bytes
-// counted so that each hit's text is known at once.
+// The same test, with the NULs among the 32 bytes counted so that each hit's text is known at
+// once.
 __attribute__((target("avx2,popcnt"))) const char* markAvx2(const char* from, const char* end,
                                                             const std::string& needle,
                                                             std::uint8_t bit, std::uint8_t* marks,
                                                             std::uint32_t& text) {
-    const std::size_t length = needle.size();
+    const EdgeBytes edges = edgeBytesOf(needle);
+    const std::size_t length = edges.length;
     const __m256i nul = _mm256_setzero_si256();
-    const __m256i first = _mm256_set1_epi8(needle.front());
-    const __m256i last = _mm256_set1_epi8(needle.back());
     const char* at = from;
     for (; at + length - 1 + 32 <= end; at += 32) {
-        const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + length - 1));
-        const auto nuls =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(starts, nul)));
-        auto hits = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
+        const auto nuls = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), nul)));
+        std::uint32_t hits = candidates(edges, at);
         while (hits != 0) {
             const int place = __builtin_ctz(hits);
             // Runs of one or two bytes are settled by the two compared bytes.
