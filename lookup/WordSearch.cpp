@@ -59,24 +59,24 @@ void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& 
     // With only wildcards there is nothing to look for first: every row is a candidate.
     marks_.assign(rowCount, onlyWildcards ? bits : 0);
     const LiteralFinder finder(pattern.literal());
-    bool confirmEach = pattern.hasWildcards();
+    // A mark is a match unless wildcards or a BLOB call for the full test of each mark.
+    const bool confirmEach =
+        pattern.hasWildcards() || std::any_of(levels.begin(), levels.end(), [this](Level level) {
+            return index_.column(level).hasBlobs();
+        });
     // Rows no level has marked yet; counted only while it may pay to test them one by one.
     std::uint32_t unmarked = rowCount;
-    for (std::size_t each = 0; each < levels.size(); ++each) {
+    for (std::size_t each = 0; each < levels.size() && !onlyWildcards; ++each) {
         const Level level = levels[each];
         const TextColumn& column = index_.column(level);
-        confirmEach = confirmEach || column.hasBlobs();
-        if (onlyWildcards) {
-            continue;
-        }
-        if (unmarked * remainderShare < rowCount) {
-            // Most rows are marked already (an entry whose word matches needs no Krama check):
-            // test only the others, one by one, instead of passing over the whole block.
+        if (!confirmEach && unmarked * remainderShare < rowCount) {
+            // Most rows match already (an entry whose word matches needs no Krama check): test
+            // only the others, one by one, instead of passing over the whole block.
             markRemainder(column, levelBit(level), finder);
         } else {
             finder.markTexts(column.foldedBlock(), levelBit(level), marks_.data());
         }
-        if (each + 1 < levels.size()) {
+        if (!confirmEach && each + 1 < levels.size()) {
             unmarked = static_cast<std::uint32_t>(std::count(marks_.begin(), marks_.end(), 0));
         }
     }
