@@ -168,7 +168,7 @@ private slots:
         }
         QCOMPARE(shown,
                  (QStringList{
-                     "&File: E&xit=",
+                     "&File: &Open dictionary folder= E&xit=",
                      "&Edit: &Undo=Ctrl+Z &Redo=Ctrl+Y U&pdate=Ctrl+U &Search all levels=Ctrl+L",
                      "&Help: &Contents=F1 &About="}));
         QCOMPARE(driver.window().findChild<QAction*>("mnuRedo")->shortcuts(),
