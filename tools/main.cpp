@@ -4,10 +4,13 @@
 //                                                       DATABASE exists already
 //   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+//   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
+//                                                       forms in the wrong field and blanks
 
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "tools/DictionaryCheck.h"
 #include "tools/StarterDictionary.h"
 
 #include <filesystem>
@@ -18,7 +21,8 @@ namespace {
 int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
-                 "       lorvani-dictionary export-sql DATABASE\n";
+                 "       lorvani-dictionary export-sql DATABASE\n"
+                 "       lorvani-dictionary check DATABASE|TSV\n";
     return 2;
 }
 
@@ -56,6 +60,8 @@ int main(int argc, char* argv[]) {
             exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
             exportEntries(arguments[1], true);
+        } else if (arguments.size() == 2 && arguments[0] == "check") {
+            return tools::DictionaryCheck::run(arguments[1], std::cout);
         } else {
             return usage();
         }
