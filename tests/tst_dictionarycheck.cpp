@@ -1,8 +1,9 @@
-#include "support/TestDictionary.h"
+#include "store/StarterDictionary.h"
+#include "store/TsvDictionary.h"
 #include "tools/DictionaryCheck.h"
 #include "tools/KnownWords.h"
-#include "tools/StarterDictionary.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ KnownWords fixtureWords() {
 std::vector<DictionaryCheck::Entry> entriesOf(const std::string& tsv) {
     std::istringstream in(tsv);
     std::vector<DictionaryCheck::Entry> entries;
-    for (TsvEntry& e : readTsvDictionary(in)) {
+    for (store::TsvEntry& e : store::readTsvDictionary(in)) {
         entries.push_back(
             {"entry " + std::to_string(entries.size() + 1), e.word, e.kramaMadya, e.kramaInggil});
     }
@@ -179,7 +180,7 @@ private slots:
         const auto tsvPath = writeFile(dir, "words.tsv", tsv);
         std::istringstream in(tsv);
         const std::filesystem::path database = dir.filePath("Lorvani.mdb").toStdString();
-        writeNewDictionary(database, readTsvDictionary(in));
+        store::writeNewDictionary(database, store::readTsvDictionary(in));
 
         const DictionaryCheck check(KnownWords::builtIn());
         const auto fromTsv = check.check(DictionaryCheck::readFile(tsvPath));

@@ -2,7 +2,7 @@
 
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
-#include "tools/TsvDictionary.h"
+#include "store/TsvDictionary.h"
 
 #include <algorithm>
 #include <array>
@@ -212,7 +212,7 @@ std::vector<DictionaryCheck::Entry> DictionaryCheck::readFile(const std::filesys
         return entries;
     }
     std::ifstream in(path);
-    for (TsvEntry& tsv : readTsvDictionary(in)) {
+    for (store::TsvEntry& tsv : store::readTsvDictionary(in)) {
         entries.push_back({"entry " + std::to_string(entries.size() + 1), std::move(tsv.word),
                            std::move(tsv.kramaMadya), std::move(tsv.kramaInggil)});
     }
