@@ -8,6 +8,7 @@
 #include "lookup/DictionaryLookup.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/ListStatus.h"
+#include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
@@ -115,6 +116,7 @@ void frmMain::Form_Load() {
 void frmMain::OpenConnection() {
     const QString path =
         services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+    OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
     lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);

@@ -6,7 +6,10 @@
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
 //   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
 //                                                       forms in the wrong field and blanks
+//   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
+//                                                       as a new dictionary; OLD is not changed
 
+#include "legacy/JetConversion.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
@@ -23,7 +26,8 @@ int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
                  "       lorvani-dictionary export-sql DATABASE\n"
-                 "       lorvani-dictionary check DATABASE|TSV\n";
+                 "       lorvani-dictionary check DATABASE|TSV\n"
+                 "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
     return 2;
 }
 
@@ -62,6 +66,11 @@ int main(int argc, char* argv[]) {
             tools::exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
             tools::exportEntries(arguments[1], true);
+        } else if (arguments.size() == 3 && arguments[0] == "convert") {
+            const std::size_t entries =
+                legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
+            std::cout << "made " << arguments[2] << " with " << entries << " entries from "
+                      << arguments[1] << '\n';
         } else if (arguments.size() == 2 && arguments[0] == "check") {
             return tools::DictionaryCheck::run(arguments[1], std::cout);
         } else {
