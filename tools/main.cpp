@@ -4,6 +4,8 @@
 //                                                       DATABASE exists already
 //   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+//   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
+//                                                       forms in the wrong field and blanks
 //   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
 //                                                       as a new dictionary; OLD is not changed
 
@@ -12,6 +14,7 @@
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
+#include "tools/DictionaryCheck.h"
 
 #include <filesystem>
 #include <iostream>
@@ -23,6 +26,7 @@ int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
                  "       lorvani-dictionary export-sql DATABASE\n"
+                 "       lorvani-dictionary check DATABASE|TSV\n"
                  "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
     return 2;
 }
@@ -67,6 +71,8 @@ int main(int argc, char* argv[]) {
                 legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
             std::cout << "made " << arguments[2] << " with " << entries << " entries from "
                       << arguments[1] << '\n';
+        } else if (arguments.size() == 2 && arguments[0] == "check") {
+            return tools::DictionaryCheck::run(arguments[1], std::cout);
         } else {
             return tools::usage();
         }
