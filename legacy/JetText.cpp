@@ -1,6 +1,7 @@
 #include "legacy/JetText.h"
 
 #include "legacy/ConversionError.h"
+#include "store/Utf8.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,24 +10,6 @@
 
 namespace legacy {
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
 
 std::vector<std::uint16_t> codeUnits(std::string_view stored) {
     const auto byte = [&stored](std::size_t i) {
@@ -76,12 +59,12 @@ std::string JetText::fromJet4(std::string_view stored) {
         const std::uint32_t unit = units[i];
         if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] < 0xE000) {
-            appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            store::appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit < 0xE000) {
             throw ConversionError("a text value holds half of a UTF-16 surrogate pair");
         } else {
-            appendUtf8(text, unit);
+            store::appendUtf8(text, unit);
         }
     }
     return text;

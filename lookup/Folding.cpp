@@ -1,5 +1,7 @@
 #include "lookup/Folding.h"
 
+#include "store/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -54,24 +56,6 @@ std::pair<std::uint32_t, std::size_t> decode(std::string_view text) {
     return {codePoint, length};
 }
 
-void appendUtf8(std::uint32_t codePoint, std::string& out) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string_view cutAtNul(std::string_view text) {
@@ -107,7 +91,7 @@ void appendFolded(std::string_view text, std::string& out) {
             [](const Fold& fold, std::uint32_t value) { return fold.from < value; });
         if (found != std::end(foldingTable) && found->from == codePoint) {
             if (found->to != 0) {
-                appendUtf8(found->to, out);
+                store::appendUtf8(out, found->to);
             }
         } else {
             out.append(text, i, length);
