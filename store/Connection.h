@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<Connection> openExisting(const std::string& path);
     // Creates a new, empty database file; fails when the file is already there.
     static std::unique_ptr<Connection> createNew(const std::string& path);
+    // Opens a database file that must already exist, for reading only.
+    static std::unique_ptr<Connection> openReadOnly(const std::string& path);
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -45,7 +47,19 @@ public:
     // Runs one or more statements without parameters (schema set-up, transactions).
     void runScript(const char* sql);
 
+    // Ends the open transaction without its changes; does nothing when none is open.
+    void rollBack() noexcept;
+
     std::int64_t lastInsertedId() const;
+
+    // The engine's quick check of the file's structure: "ok", or the first problem it found.
+    // Reads every page and writes nothing.
+    std::string quickCheck();
+
+    // Replaces the whole content of the destination's database with a consistent copy of this
+    // one, through SQLite's online backup: the destination's own journal protects it, and
+    // another program's writes to this database wait until the copy is done.
+    void copyInto(Connection& destination);
 
 private:
     Connection(sqlite3* db, std::string path);

@@ -1,7 +1,11 @@
 #include "store/DictionaryTable.h"
 
 #include "store/Connection.h"
+#include "store/DatabaseError.h"
 #include "store/Statements.h"
+#include "store/Transaction.h"
+
+#include <sqlite3.h>
 
 namespace store {
 
@@ -14,6 +18,13 @@ void DictionaryTable::createIn(Connection& connection) {
 
 void DictionaryTable::checkIn(Connection& connection) {
     connection.runQuery(statements::checkTable, {}, {}, [](auto) {});
+}
+
+void DictionaryTable::checkIntact(Connection& connection) {
+    const std::string finding = connection.quickCheck();
+    if (finding != "ok") {
+        throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + finding + ": " + connection.path());
+    }
 }
 
 void DictionaryTable::forEachEntry(std::string_view filter, const EntryHandler& onEntry) const {
@@ -42,6 +53,40 @@ int DictionaryTable::remove(std::int64_t id) {
 int DictionaryTable::update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                             std::string_view kramaInggil) {
     return connection_.runCommand(statements::updateEntry, {word, kramaMadya, kramaInggil, id});
+}
+
+std::optional<EntryForms> DictionaryTable::find(std::int64_t id) const {
+    std::optional<EntryForms> found;
+    connection_.runQuery(statements::oneEntry, {id}, {"Istilah", "IstilahDesc", "IstilahDes"},
+                         [&found](std::span<const std::string_view> values) {
+                             found = EntryForms{std::string(values[0]), std::string(values[1]),
+                                                std::string(values[2])};
+                         });
+    return found;
+}
+
+UpdateResult DictionaryTable::updateIfUnchanged(std::int64_t id, const EntryForms& expectedOld,
+                                                const EntryForms& replacement) {
+    Transaction transaction(connection_);
+    const std::optional<EntryForms> stored = find(id);
+    if (!stored) {
+        return {UpdateOutcome::Gone, {}};
+    }
+    if (*stored != expectedOld) {
+        return {UpdateOutcome::ChangedMeanwhile, *stored};
+    }
+    const std::pair<const std::string EntryForms::*, const char*> forms[] = {
+        {&EntryForms::word, statements::updateWord},
+        {&EntryForms::kramaMadya, statements::updateKramaMadya},
+        {&EntryForms::kramaInggil, statements::updateKramaInggil},
+    };
+    for (const auto& [form, statement] : forms) {
+        if (replacement.*form != expectedOld.*form) {
+            connection_.runCommand(statement, {std::string_view(replacement.*form), id});
+        }
+    }
+    transaction.commit();
+    return {UpdateOutcome::Updated, replacement};
 }
 
 } // namespace store

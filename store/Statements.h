@@ -32,4 +32,14 @@ inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1
 inline constexpr const char* updateEntry =
     "UPDATE EngToMalay SET Istilah = ?1, IstilahDesc = ?2, IstilahDes = ?3 WHERE Id = ?4";
 
+inline constexpr const char* oneEntry =
+    "SELECT Istilah, IstilahDesc, IstilahDes FROM EngToMalay WHERE Id = ?1";
+
+// One statement per form, so an update touches only the forms that were edited.
+inline constexpr const char* updateWord = "UPDATE EngToMalay SET Istilah = ?1 WHERE Id = ?2";
+inline constexpr const char* updateKramaMadya =
+    "UPDATE EngToMalay SET IstilahDesc = ?1 WHERE Id = ?2";
+inline constexpr const char* updateKramaInggil =
+    "UPDATE EngToMalay SET IstilahDes = ?1 WHERE Id = ?2";
+
 } // namespace store::statements

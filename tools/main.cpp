@@ -4,7 +4,12 @@
 //                                                       DATABASE exists already
 //   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+//   lorvani-dictionary backup DATABASE COPY             a consistent copy of DATABASE, also while
+//                                                       the program has it open
+//   lorvani-dictionary restore DATABASE COPY            DATABASE's entries replaced by COPY's; the
+//                                                       old DATABASE is kept as a dated copy
 
+#include "store/Backup.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
@@ -18,7 +23,9 @@ namespace {
 int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
-                 "       lorvani-dictionary export-sql DATABASE\n";
+                 "       lorvani-dictionary export-sql DATABASE\n"
+                 "       lorvani-dictionary backup DATABASE COPY\n"
+                 "       lorvani-dictionary restore DATABASE COPY\n";
     return 2;
 }
 
@@ -45,6 +52,20 @@ void exportEntries(const std::filesystem::path& database, bool asSql) {
     });
 }
 
+void backUp(const std::string& database, const std::string& copy) {
+    const auto connection = store::Connection::openExisting(database);
+    store::DictionaryTable::checkIn(*connection);
+    store::Backup::write(*connection, copy);
+    std::cout << "copied " << database << " to " << copy << '\n';
+}
+
+void restore(const std::string& database, const std::string& copy) {
+    const auto connection = store::Connection::openExisting(database);
+    const std::string kept = store::Backup::restore(*connection, copy);
+    std::cout << "kept the old dictionary as " << kept << "\nrestored " << database << " from "
+              << copy << '\n';
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,6 +77,10 @@ int main(int argc, char* argv[]) {
             exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
             exportEntries(arguments[1], true);
+        } else if (arguments.size() == 3 && arguments[0] == "backup") {
+            backUp(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "restore") {
+            restore(arguments[1], arguments[2]);
         } else {
             return usage();
         }
