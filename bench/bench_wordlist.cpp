@@ -1,60 +1,20 @@
 // How long one keystroke in the search box takes (the search statement and the refill of the
 // word list through its real model), and the start-up fill, on generated dictionaries.
 
+#include "GeneratedDictionary.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ApplicationInfo.h"
-#include "store/Connection.h"
-#include "store/DictionaryTable.h"
 #include "store/Module1.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <random>
 
 namespace {
 
-// A Javanese-looking word of two to four syllables.
-std::string generatedWord(std::mt19937& random) {
-    static const char* const syllables[] = {"ka", "nga", "ma",  "ngu", "ta", "dha", "ru",  "lu",
-                                            "sa", "wi",  "nyo", "pe",  "gi", "bo",  "tha", "re"};
-    std::uniform_int_distribution<int> syllable(0, std::size(syllables) - 1);
-    std::uniform_int_distribution<int> length(2, 4);
-    std::string word;
-    for (int i = length(random); i > 0; --i) {
-        word += syllables[syllable(random)];
-    }
-    return word;
-}
-
-// One application folder per dictionary size, made once per run.
-const QString& dictionaryFolder(int entries) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    auto& folder = folders[entries];
-    if (!folder) {
-        folder = std::make_unique<QTemporaryDir>();
-        const auto connection = store::Connection::createNew(
-            QDir(folder->path()).filePath("Lorvani.mdb").toStdString());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
-        std::mt19937 random(entries);
-        connection->runScript("BEGIN");
-        for (int i = 0; i < entries; ++i) {
-            const std::string word = generatedWord(random);
-            table.add(word, word + "-madya", word + "-inggil");
-        }
-        connection->runScript("COMMIT");
-    }
-    static QString path;
-    path = folder->path();
-    return path;
-}
-
 void keystroke(benchmark::State& state, const char* filter) {
-    platform::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
+    platform::ApplicationInfo::setApplicationFolder(
+        GeneratedDictionary::folder(int(state.range(0))));
     frmMain window;
     window.Form_Load();
     const QString text = QString::fromLatin1(filter);
@@ -68,7 +28,8 @@ void keystroke(benchmark::State& state, const char* filter) {
 }
 
 void startUpFill(benchmark::State& state) {
-    platform::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
+    platform::ApplicationInfo::setApplicationFolder(
+        GeneratedDictionary::folder(int(state.range(0))));
     for (auto _ : state) {
         frmMain window;
         window.Form_Load();

@@ -110,6 +110,8 @@ void frmMain::OpenConnection() {
         platform::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
+    // A damaged file is found before anything is written to it.
+    store::DictionaryTable::checkIntact(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {

@@ -1,0 +1,83 @@
+// What the quick check of the dictionary costs at start: the start as the program runs it
+// (window, connection, table check, quick check, full word list) against the same start without
+// the quick check, both timed in every iteration. The limit is a slow-down of 10 %.
+
+#include "GeneratedDictionary.h"
+#include "mainwindow/frmMain.h"
+#include "platform/ApplicationInfo.h"
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+#include "store/Module1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+constexpr double allowedSlowDown = 0.10;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void quickCheckAtStart(benchmark::State& state) {
+    const QString folder = GeneratedDictionary::folder(int(state.range(0)));
+    platform::ApplicationInfo::setApplicationFolder(folder);
+    const std::string path = QDir(folder).filePath("Lorvani.mdb").toStdString();
+    double withCheck = 0;
+    double withoutCheck = 0;
+    double checkAlone = 0;
+    for (auto _ : state) {
+        const double with = secondsOf([] {
+            frmMain window;
+            window.Form_Load();
+            benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
+            Module1::gConnection.reset();
+        });
+        const double without = secondsOf([&path] {
+            frmMain window;
+            Module1::gConnection = store::Connection::openExisting(path);
+            store::DictionaryTable::checkIn(*Module1::gConnection);
+            window.LoadWordList(QString());
+            benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
+            Module1::gConnection.reset();
+        });
+        checkAlone += secondsOf([&path] {
+            const auto connection = store::Connection::openExisting(path);
+            benchmark::DoNotOptimize(connection->quickCheck());
+        });
+        withCheck += with;
+        withoutCheck += without;
+        state.SetIterationTime(with);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["start_ms"] = 1000 * withoutCheck / iterations;
+    state.counters["start_checked_ms"] = 1000 * withCheck / iterations;
+    state.counters["check_alone_ms"] = 1000 * checkAlone / iterations;
+    const double slowDown = withCheck / withoutCheck - 1;
+    state.counters["slowdown"] = slowDown;
+    state.counters["slowdown_vs_limit"] = slowDown / allowedSlowDown;
+}
+
+} // namespace
+
+BENCHMARK(quickCheckAtStart)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
