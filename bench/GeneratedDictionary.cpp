@@ -1,7 +1,6 @@
 #include "GeneratedDictionary.h"
 
-#include "store/Connection.h"
-#include "store/DictionaryTable.h"
+#include "store/StarterDictionary.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,17 +32,15 @@ const QString& GeneratedDictionary::folder(int entries) {
     auto& folder = folders[entries];
     if (!folder) {
         folder = std::make_unique<QTemporaryDir>();
-        const auto connection = store::Connection::createNew(
-            QDir(folder->path()).filePath("Lorvani.mdb").toStdString());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
+        std::vector<store::TsvEntry> generated;
+        generated.reserve(std::size_t(entries));
         std::mt19937 random(entries);
-        connection->runScript("BEGIN");
         for (int i = 0; i < entries; ++i) {
             const std::string word = generatedWord(random);
-            table.add(word, word + "-madya", word + "-inggil");
+            generated.push_back({word, word + "-madya", word + "-inggil"});
         }
-        connection->runScript("COMMIT");
+        store::writeNewDictionary(QDir(folder->path()).filePath("Lorvani.mdb").toStdString(),
+                                  generated);
     }
     static QString path;
     path = folder->path();

@@ -4,7 +4,7 @@
 
 #include "GeneratedDictionary.h"
 #include "mainwindow/frmMain.h"
-#include "platform/ApplicationInfo.h"
+#include "services/ApplicationInfo.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
@@ -27,7 +27,7 @@ double secondsOf(const std::function<void()>& work) {
 
 void quickCheckAtStart(benchmark::State& state) {
     const QString folder = GeneratedDictionary::folder(int(state.range(0)));
-    platform::ApplicationInfo::setApplicationFolder(folder);
+    services::ApplicationInfo::setApplicationFolder(folder);
     const std::string path = QDir(folder).filePath("Lorvani.mdb").toStdString();
     double withCheck = 0;
     double withoutCheck = 0;

@@ -3,7 +3,7 @@
 
 #include "GeneratedDictionary.h"
 #include "mainwindow/frmMain.h"
-#include "platform/ApplicationInfo.h"
+#include "services/ApplicationInfo.h"
 #include "store/Module1.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 namespace {
 
 void keystroke(benchmark::State& state, const char* filter) {
-    platform::ApplicationInfo::setApplicationFolder(
+    services::ApplicationInfo::setApplicationFolder(
         GeneratedDictionary::folder(int(state.range(0))));
     frmMain window;
     window.Form_Load();
@@ -28,7 +28,7 @@ void keystroke(benchmark::State& state, const char* filter) {
 }
 
 void startUpFill(benchmark::State& state) {
-    platform::ApplicationInfo::setApplicationFolder(
+    services::ApplicationInfo::setApplicationFolder(
         GeneratedDictionary::folder(int(state.range(0))));
     for (auto _ : state) {
         frmMain window;

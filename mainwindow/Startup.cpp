@@ -1,12 +1,34 @@
 #include "mainwindow/Startup.h"
 
+#include "mainwindow/StartupFailure.h"
 #include "mainwindow/frmMain.h"
-#include "platform/FailureGuard.h"
+#include "services/FailureGuard.h"
+#include "store/DatabaseError.h"
+
+#include <cstdlib>
+
+namespace mainwindow {
 
 std::unique_ptr<frmMain> startMainWindow() {
     auto window = std::make_unique<frmMain>();
-    if (!platform::runGuarded([&window] { window->Form_Load(); })) {
+    bool loaded = false;
+    const bool ranToEnd = services::runGuarded([&window, &loaded] {
+        // The engine's failures while opening and first reading the dictionary get a message
+        // that says what to do; anything else goes to the failure guard.
+        try {
+            window->Form_Load();
+            loaded = true;
+        } catch (const store::DatabaseError& failure) {
+            showStartupFailure(failure, frmMain::dictionaryPath());
+        }
+    });
+    if (!loaded) {
+        if (ranToEnd) {
+            services::endProgram(EXIT_FAILURE);
+        }
         return nullptr;
     }
     return window;
 }
+
+} // namespace mainwindow

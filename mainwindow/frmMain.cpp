@@ -2,16 +2,18 @@
 
 #include "about/HelpDocument.h"
 #include "about/frmAbout.h"
-#include "mainwindow/EditorField.h"
+#include "forms/Fonts.h"
+#include "forms/FormProperties.h"
+#include "forms/Twips.h"
+#include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/ListText.h"
-#include "platform/ApplicationInfo.h"
-#include "platform/FailureGuard.h"
-#include "platform/Fonts.h"
-#include "platform/FormProperties.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ReportListModel.h"
-#include "platform/Twips.h"
+#include "mainwindow/MenuShortcutKeeper.h"
+#include "mainwindow/WindowPlacement.h"
+#include "reportlist/ReportListModel.h"
 #include "resources/Pictures.h"
+#include "services/ApplicationInfo.h"
+#include "services/FailureGuard.h"
+#include "services/MessageBoxes.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "ui_frmMain.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace mainwindow {
 namespace {
 
 const char* const databaseFileName = "Lorvani.mdb";
@@ -34,6 +37,12 @@ const char* const pickWordFirstMessage =
     "Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.";
 const char* const wordGoneMessage =
     "Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.";
+const char* const changedMeanwhileMessage =
+    "Kata ini sudah diubah di tempat lain; tidak ada yang diubah./Tembung iki wis diowahi ing "
+    "papan liya; ora ana sing diowahi./This word was changed elsewhere meanwhile; nothing was "
+    "changed.\n\nSekarang/Saiki/Now:\n%1\n%2\n%3";
+// How much of each current form the message above shows.
+constexpr qsizetype formShownInMessage = 200;
 
 // Sub-items of a list row: the three forms, then the key, which has no column of its own.
 constexpr std::size_t subItemsPerRow = 4;
@@ -53,18 +62,26 @@ store::DictionaryTable dictionary() {
     return store::DictionaryTable(*Module1::gConnection);
 }
 
+QString formForMessage(const std::string& form) {
+    const QString text = QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()));
+    return text.size() <= formShownInMessage ? text : text.left(formShownInMessage) + QChar(0x2026);
+}
+
 } // namespace
+} // namespace mainwindow
+
+using namespace mainwindow;
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new platform::ReportListModel(
+    , wordList_(new reportlist::ReportListModel(
           {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
           this)) {
-    loadPictures();
-    platform::Fonts::install();
+    resources::loadPictures();
+    forms::Fonts::install();
     ui_->setupUi(this);
-    platform::applyFormProperties(this);
+    forms::applyFormProperties(this);
     // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -73,26 +90,32 @@ frmMain::frmMain(QWidget* parent)
 
     auto* statusPanel = new QLabel(this);
     statusPanel->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    statusPanel->setFixedWidth(platform::twipsToPixels(statusPanelTwips));
+    statusPanel->setFixedWidth(forms::twipsToPixels(statusPanelTwips));
     ui_->StatusBar1->addWidget(statusPanel);
 
-    using platform::guarded;
+    using services::guarded;
+    // The layout keeps the search box to 255 characters, as many as a word field of the
+    // dictionary's original file format holds: a pasted page is cut there rather than sent to
+    // the database as one long pattern.
     connect(ui_->txtSearch, &QLineEdit::textChanged, this, guarded([this] { txtSearch_Change(); }));
-    connect(ui_->lstView, &platform::ReportListView::itemClick, this,
-            [this](int rowNumber) { platform::runGuarded([&] { lstView_ItemClick(rowNumber); }); });
+    connect(ui_->lstView, &reportlist::ReportListView::itemClick, this,
+            [this](int rowNumber) { services::runGuarded([&] { lstView_ItemClick(rowNumber); }); });
     connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
     connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
-    installHelpKey(this);
+    connect(ui_->mnuBackup, &QAction::triggered, this, guarded([this] { backUpDictionary(this); }));
+    connect(ui_->mnuRestore, &QAction::triggered, this, guarded([this] { mnuRestore_Click(); }));
+    about::installHelpKey(this);
+    new MenuShortcutKeeper(this);
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        move(placeInside(frameGeometry(), screen->availableGeometry()));
     }
     ui_->txtSearch->setFocus();
 }
@@ -100,22 +123,25 @@ frmMain::frmMain(QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::Form_Load() {
-    setWindowTitle(platform::ApplicationInfo::applicationTitle());
+    setWindowTitle(services::ApplicationInfo::applicationTitle());
     OpenConnection();
     LoadWordList(QString());
 }
 
+QString frmMain::dictionaryPath() {
+    return services::ApplicationInfo::pathInApplicationFolder(
+        QString::fromLatin1(databaseFileName));
+}
+
 void frmMain::OpenConnection() {
-    const QString path =
-        platform::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
-    Module1::gConnection = store::Connection::openExisting(path.toStdString());
+    Module1::gConnection = store::Connection::openExisting(dictionaryPath().toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
     // A damaged file is found before anything is written to it.
     store::DictionaryTable::checkIntact(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
-    platform::ReportRows rows(subItemsPerRow);
+    reportlist::ReportRows rows(subItemsPerRow);
     const QByteArray filterText = filter.toUtf8();
     dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
         rows.appendSubItem(trimSpaces(entry.word));
@@ -132,10 +158,16 @@ void frmMain::txtSearch_Change() {
 
 void frmMain::lstView_ItemClick(int rowNumber) {
     // The row is looked up by its number, which is its position in the list.
-    ui_->txtWord->setPlainText(wordList_->subItemText(rowNumber, wordSubItem));
-    ui_->txtMeaning->setPlainText(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
-    ui_->txtMeaning2->setPlainText(wordList_->subItemText(rowNumber, kramaInggilSubItem));
+    ui_->txtWord->showValue(wordList_->subItemText(rowNumber, wordSubItem));
+    ui_->txtMeaning->showValue(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
+    ui_->txtMeaning2->showValue(wordList_->subItemText(rowNumber, kramaInggilSubItem));
     ui_->gintIdItem->setText(wordList_->subItemText(rowNumber, idSubItem));
+    // The entry as stored now, untrimmed, and what the fields showed of it: Update compares the
+    // one and writes only the forms whose field differs from the other.
+    bool isNumber = false;
+    const qint64 id = ui_->gintIdItem->text().toLongLong(&isNumber);
+    picked_ = isNumber ? dictionary().find(id) : std::nullopt;
+    pickedShown_ = {ui_->txtWord->value(), ui_->txtMeaning->value(), ui_->txtMeaning2->value()};
 }
 
 void frmMain::cmdNew_Click() {
@@ -168,18 +200,53 @@ void frmMain::UpdateEntry() {
     if (!id || !checkFieldsFilled()) {
         return;
     }
-    const EditorTexts texts = editorTexts();
-    if (dictionary().update(*id, view(texts.word), view(texts.kramaMadya),
-                            view(texts.kramaInggil)) == 0) {
-        platform::showAlert(this, QString::fromUtf8(wordGoneMessage));
+    if (!picked_) {
+        services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
+    const EditorTexts texts = editorTexts();
+    store::EntryForms replacement = *picked_;
+    const std::pair<std::string store::EntryForms::*, const QByteArray*> forms[] = {
+        {&store::EntryForms::word, &texts.word},
+        {&store::EntryForms::kramaMadya, &texts.kramaMadya},
+        {&store::EntryForms::kramaInggil, &texts.kramaInggil},
+    };
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        const auto& [form, typed] = forms[i];
+        if (QString::fromUtf8(*typed) != pickedShown_.at(qsizetype(i))) {
+            replacement.*form = typed->toStdString();
+        }
+    }
+    const store::UpdateResult result = dictionary().updateIfUnchanged(*id, *picked_, replacement);
+    if (result.outcome == store::UpdateOutcome::Gone) {
+        services::showAlert(this, QString::fromUtf8(wordGoneMessage));
+        return;
+    }
+    if (result.outcome == store::UpdateOutcome::ChangedMeanwhile) {
+        services::showAlert(this, QString::fromUtf8(changedMeanwhileMessage)
+                                      .arg(formForMessage(result.current.word),
+                                           formForMessage(result.current.kramaMadya),
+                                           formForMessage(result.current.kramaInggil)));
+        return;
+    }
+    picked_ = result.current;
     LoadWordList(QString());
     clearFields();
 }
 
+void frmMain::mnuRestore_Click() {
+    if (!restoreDictionary(this)) {
+        return;
+    }
+    // Keys of the old content mean other entries now: nothing stays picked.
+    ui_->gintIdItem->clear();
+    picked_.reset();
+    clearFields();
+    LoadWordList(ui_->txtSearch->text());
+}
+
 void frmMain::mnuExit_Click() {
-    platform::endProgram(EXIT_SUCCESS);
+    services::endProgram(EXIT_SUCCESS);
 }
 
 void frmMain::mnuAbout_Click() {
@@ -203,7 +270,7 @@ bool frmMain::checkFieldsFilled() {
     for (const auto& [field, message] : checks) {
         // Only a field of no characters at all is empty; blanks count as text.
         if (field->document()->isEmpty()) {
-            platform::showAlert(this, QString::fromUtf8(message));
+            services::showAlert(this, QString::fromUtf8(message));
             return false;
         }
     }
@@ -211,8 +278,8 @@ bool frmMain::checkFieldsFilled() {
 }
 
 frmMain::EditorTexts frmMain::editorTexts() const {
-    return {editorFieldText(ui_->txtWord).toUtf8(), editorFieldText(ui_->txtMeaning).toUtf8(),
-            editorFieldText(ui_->txtMeaning2).toUtf8()};
+    return {ui_->txtWord->value().toUtf8(), ui_->txtMeaning->value().toUtf8(),
+            ui_->txtMeaning2->value().toUtf8()};
 }
 
 void frmMain::clearFields() {
@@ -225,7 +292,7 @@ std::optional<qint64> frmMain::pickedId() {
     bool isNumber = false;
     const qint64 id = ui_->gintIdItem->text().toLongLong(&isNumber);
     if (!isNumber) {
-        platform::showAlert(this, QString::fromUtf8(pickWordFirstMessage));
+        services::showAlert(this, QString::fromUtf8(pickWordFirstMessage));
         return std::nullopt;
     }
     return id;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "store/DictionaryTable.h"
+
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace Ui {
 class frmMain;
 }
-namespace platform {
+namespace reportlist {
 class ReportListModel;
 }
 class QPlainTextEdit;
@@ -28,6 +31,8 @@ public:
     void LoadWordList(const QString& filter);
     // Opens the program's connection to the dictionary file in the application folder.
     void OpenConnection();
+    // Where that file is.
+    static QString dictionaryPath();
     // Replaces the entry last picked in the list with the three fields.
     void UpdateEntry();
 
@@ -44,6 +49,7 @@ private:
     void cmdDelete_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
+    void mnuRestore_Click();
 
     // The three editor fields' texts as they are stored: UTF-8, exactly as typed.
     struct EditorTexts {
@@ -59,8 +65,11 @@ private:
     std::optional<qint64> pickedId();
 
     std::unique_ptr<Ui::frmMain> ui_;
-    platform::ReportListModel* wordList_;
+    reportlist::ReportListModel* wordList_;
     QPointer<frmAbout> about_;
+    // The entry last picked, as stored when it was picked, and the fields' texts right after.
+    std::optional<store::EntryForms> picked_;
+    QStringList pickedShown_;
     // Where the mouse holds the window while the program itself moves it.
     std::optional<QPoint> dragOffset_;
 };

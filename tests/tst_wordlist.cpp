@@ -134,7 +134,8 @@ private slots:
     }
 
     void aLargeDictionaryFillsCompletely() {
-        // More rows than a 16-bit row counter could number.
+        // More rows than a 16-bit signed integer holds, so a count narrowed anywhere on the way
+        // to the list would show.
         constexpr int count = 40000;
         TestDictionary dictionary;
         {
@@ -184,13 +185,13 @@ private slots:
             file.write(content);
         }
         ModalAnswerer answerer;
-        const std::unique_ptr<frmMain> window = startMainWindow();
+        const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
         QVERIFY(window == nullptr);
         QCOMPARE(answerer.seen().size(), 1);
         const QString text = answerer.seen().first().text;
         QVERIFY2(text.contains(expected), qPrintable(text));
         QVERIFY2(text.contains(dictionary.databasePath()), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("error '\\d+'")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SQLite \\d+")), qPrintable(text));
         QCOMPARE(answerer.seen().first().icon, QMessageBox::Critical);
         QCOMPARE(ends_.exitCodes(), QList<int>{1});
         // Never made a file where there was none.

@@ -13,11 +13,12 @@
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
-#include "tools/StarterDictionary.h"
+#include "store/StarterDictionary.h"
 
 #include <filesystem>
 #include <iostream>
 
+namespace tools {
 namespace {
 
 int usage() {
@@ -30,7 +31,7 @@ int usage() {
 }
 
 void createIfMissing(const std::filesystem::path& database, const std::filesystem::path& tsv) {
-    if (const auto written = createDictionaryIfMissing(database, tsv)) {
+    if (const auto written = store::createDictionaryIfMissing(database, tsv)) {
         std::cout << "made " << database.string() << " with " << *written << " entries\n";
     } else {
         std::cout << database.string() << " is already there; left as it is\n";
@@ -67,22 +68,23 @@ void restore(const std::string& database, const std::string& copy) {
 }
 
 } // namespace
+} // namespace tools
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (arguments.size() == 3 && arguments[0] == "create-if-missing") {
-            createIfMissing(arguments[1], arguments[2]);
+            tools::createIfMissing(arguments[1], arguments[2]);
         } else if (arguments.size() == 2 && arguments[0] == "export-tsv") {
-            exportEntries(arguments[1], false);
+            tools::exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
-            exportEntries(arguments[1], true);
+            tools::exportEntries(arguments[1], true);
         } else if (arguments.size() == 3 && arguments[0] == "backup") {
-            backUp(arguments[1], arguments[2]);
+            tools::backUp(arguments[1], arguments[2]);
         } else if (arguments.size() == 3 && arguments[0] == "restore") {
-            restore(arguments[1], arguments[2]);
+            tools::restore(arguments[1], arguments[2]);
         } else {
-            return usage();
+            return tools::usage();
         }
     } catch (const std::exception& error) {
         std::cerr << "lorvani-dictionary: " << error.what() << '\n';

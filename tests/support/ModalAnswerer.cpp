@@ -1,12 +1,20 @@
 #include "support/ModalAnswerer.h"
 
+#include "support/UnexpectedModalCloser.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 
-ModalAnswerer::ModalAnswerer() {
+ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
+    : answer_(answer) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
     timer_.start();
+    UnexpectedModalCloser::expectBoxes(true);
+}
+
+ModalAnswerer::~ModalAnswerer() {
+    UnexpectedModalCloser::expectBoxes(false);
 }
 
 QStringList ModalAnswerer::texts() const {
@@ -27,7 +35,9 @@ void ModalAnswerer::answer() {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }
     seen_.append(seen);
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    if (QAbstractButton* chosen = box->button(answer_)) {
+        chosen->click();
+    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
         box->reject();

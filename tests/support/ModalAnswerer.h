@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes that appear while it lives: records each one and presses OK.
+// Answers the modal message boxes that appear while it lives: records each one and presses the
+// chosen button where a box has it, otherwise OK, otherwise closes the box.
 class ModalAnswerer : public QObject {
     Q_OBJECT
 
@@ -17,7 +18,10 @@ public:
         QStringList buttons;
     };
 
-    ModalAnswerer();
+    explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    ~ModalAnswerer() override;
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     const QList<Seen>& seen() const { return seen_; }
     // The texts of the boxes seen so far.
@@ -26,6 +30,7 @@ public:
 private:
     void answer();
 
+    QMessageBox::StandardButton answer_;
     QTimer timer_;
     QList<Seen> seen_;
 };

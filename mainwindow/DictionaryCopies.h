@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace mainwindow {
+
+// File ▸ Back up…: asks where to put a copy of the open dictionary, writes it and says how it
+// went. The dictionary itself is never changed.
+void backUpDictionary(QWidget* window);
+
+// File ▸ Restore…: asks for a backup and whether to replace the dictionary's entries with it,
+// keeps the current dictionary as a dated copy and restores. Returns whether the dictionary
+// changed; when it did not, it is as it was.
+bool restoreDictionary(QWidget* window);
+
+} // namespace mainwindow

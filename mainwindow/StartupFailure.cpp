@@ -1,0 +1,87 @@
+#include "mainwindow/StartupFailure.h"
+
+#include "services/ApplicationInfo.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace mainwindow {
+
+QString startupFailureText(store::OpenFailure failure, const QString& fileName) {
+    using store::OpenFailure;
+    const char* text = "";
+    switch (failure) {
+    case OpenFailure::Missing:
+        text = "Kamus %1 tidak ada di folder program. Salin cadangan kamus ke sana dengan "
+               "nama %1, lalu jalankan Lorvani lagi.\n"
+               "Kamus %1 ora ana ing folder program. Salinen serepan kamus mrana kanthi jeneng "
+               "%1, banjur bukak Lorvani maneh.\n"
+               "The dictionary %1 is not in the program's folder. Copy a backup of it there, "
+               "named %1, and start Lorvani again.";
+        break;
+    case OpenFailure::NotADictionary:
+        text = "Berkas %1 bukan kamus Lorvani (kosong atau berformat lain). Ganti dengan "
+               "cadangan kamus.\n"
+               "Berkas %1 dudu kamus Lorvani (kosong utawa format liya). Gantinen nganggo "
+               "serepan kamus.\n"
+               "%1 is not a Lorvani dictionary (it is empty or of another kind). Replace it with "
+               "a backup of the dictionary.";
+        break;
+    case OpenFailure::Damaged:
+        text = "Kamus %1 rusak. Tidak ada yang ditulis ke dalamnya. Pulihkan dari cadangan: "
+               "File ▸ Restore… di Lorvani yang membuka kamus lain, atau salin cadangan ke "
+               "atasnya saat Lorvani tertutup.\n"
+               "Kamus %1 rusak. Ora ana sing ditulis mrono. Balekna saka serepan: File ▸ "
+               "Restore… ing Lorvani sing mbukak kamus liya, utawa salinen serepan nibani "
+               "berkas kuwi nalika Lorvani ditutup.\n"
+               "The dictionary %1 is damaged. Nothing was written to it. Restore it from a "
+               "backup: File ▸ Restore… in a Lorvani that opens another dictionary, or copy the "
+               "backup over it while Lorvani is closed.";
+        break;
+    case OpenFailure::Locked:
+        text = "Kamus %1 sedang dikunci program lain. Tutup program itu, lalu jalankan Lorvani "
+               "lagi.\n"
+               "Kamus %1 lagi dikunci program liya. Tutupen program kuwi, banjur bukak Lorvani "
+               "maneh.\n"
+               "The dictionary %1 is locked by another program. Close that program, then start "
+               "Lorvani again.";
+        break;
+    case OpenFailure::JournalUnreadable:
+        text = "Penyimpanan terakhir ke %1 terputus, dan berkas %1-journal di sebelahnya tidak "
+               "dapat dibaca atau dipakai. Pastikan folder program boleh ditulisi, lalu "
+               "jalankan Lorvani lagi. Jangan hapus berkas -journal itu.\n"
+               "Panyimpenan pungkasan menyang %1 kepedhot, lan berkas %1-journal ing sandhinge "
+               "ora bisa diwaca utawa dienggo. Priksanen folder program kena ditulisi, banjur "
+               "bukak Lorvani maneh. Aja mbusak berkas -journal kuwi.\n"
+               "The last save to %1 was cut off, and the file %1-journal beside it cannot be "
+               "read or used. Make sure the program's folder can be written to, then start "
+               "Lorvani again. Do not delete the -journal file.";
+        break;
+    case OpenFailure::Unreadable:
+        text = "Kamus %1 tidak dapat dibuka. Periksa apakah berkas dan foldernya boleh dibaca "
+               "dan ditulisi, lalu jalankan Lorvani lagi.\n"
+               "Kamus %1 ora bisa dibukak. Priksanen berkas lan folder-e kena diwaca lan "
+               "ditulisi, banjur bukak Lorvani maneh.\n"
+               "The dictionary %1 cannot be opened. Check that the file and its folder can be "
+               "read and written, then start Lorvani again.";
+        break;
+    }
+    return QString::fromUtf8(text).arg(fileName);
+}
+
+QString startupFailureMessage(const std::system_error& failure, const QString& path) {
+    const store::OpenFailure kind =
+        store::classifyOpenFailure(failure.code().value(), path.toStdString());
+    return startupFailureText(kind, QFileInfo(path).fileName()) +
+           QStringLiteral("\n\n(SQLite %1: %2)")
+               .arg(failure.code().value())
+               .arg(QString::fromUtf8(failure.what()));
+}
+
+void showStartupFailure(const std::system_error& failure, const QString& path) {
+    QMessageBox box(QMessageBox::Critical, services::ApplicationInfo::applicationTitle(),
+                    startupFailureMessage(failure, path), QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace mainwindow
