@@ -3,6 +3,7 @@
 #include "services/ApplicationInfo.h"
 #include "services/MessageBoxes.h"
 #include "store/Backup.h"
+#include "store/Connection.h"
 #include "store/Module1.h"
 
 #include <QDate>
@@ -45,6 +46,26 @@ QString failureDetail(const std::exception& failure) {
     return QString::fromUtf8(failure.what());
 }
 
+QString askForBackup(QWidget* window) {
+    return QFileDialog::getOpenFileName(
+        window, QStringLiteral("Restore"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QString::fromLatin1(fileFilter));
+}
+
+bool restoreFrom(QWidget* window, store::Connection& dictionary, const QString& backupPath) {
+    std::string kept;
+    try {
+        kept = store::Backup::restore(dictionary, backupPath.toStdString());
+    } catch (const std::exception& failure) {
+        services::showAlert(window,
+                            QString::fromUtf8(restoreFailedMessage).arg(failureDetail(failure)));
+        return false;
+    }
+    tell(window, restoreDoneMessage, QString::fromStdString(kept));
+    return true;
+}
+
 } // namespace
 
 void backUpDictionary(QWidget* window) {
@@ -68,10 +89,7 @@ void backUpDictionary(QWidget* window) {
 }
 
 bool restoreDictionary(QWidget* window) {
-    const QString path = QFileDialog::getOpenFileName(
-        window, QStringLiteral("Restore"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QString::fromLatin1(fileFilter));
+    const QString path = askForBackup(window);
     if (path.isEmpty()) {
         return false;
     }
@@ -82,16 +100,22 @@ bool restoreDictionary(QWidget* window) {
     if (answer != QMessageBox::Yes) {
         return false;
     }
-    std::string kept;
+    return restoreFrom(window, *Module1::gConnection, path);
+}
+
+bool restoreDictionaryAtStart(const QString& dictionaryPath) {
+    const QString path = askForBackup(nullptr);
+    if (path.isEmpty()) {
+        return false;
+    }
     try {
-        kept = store::Backup::restore(*Module1::gConnection, path.toStdString());
+        const auto dictionary = store::Connection::openExisting(dictionaryPath.toStdString());
+        return restoreFrom(nullptr, *dictionary, path);
     } catch (const std::exception& failure) {
-        services::showAlert(window,
+        services::showAlert(nullptr,
                             QString::fromUtf8(restoreFailedMessage).arg(failureDetail(failure)));
         return false;
     }
-    tell(window, restoreDoneMessage, QString::fromStdString(kept));
-    return true;
 }
 
 } // namespace mainwindow

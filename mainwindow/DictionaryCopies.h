@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace mainwindow {
@@ -12,5 +13,9 @@ void backUpDictionary(QWidget* window);
 // keeps the current dictionary as a dated copy and restores. Returns whether the dictionary
 // changed; when it did not, it is as it was.
 bool restoreDictionary(QWidget* window);
+
+// The same for a dictionary that failed its check at start, before the window exists: the user
+// asked for it in the failure message, so only the backup is asked for.
+bool restoreDictionaryAtStart(const QString& dictionaryPath);
 
 } // namespace mainwindow

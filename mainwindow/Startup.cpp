@@ -1,9 +1,11 @@
 #include "mainwindow/Startup.h"
 
+#include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/StartupFailure.h"
 #include "mainwindow/frmMain.h"
 #include "services/FailureGuard.h"
 #include "store/DatabaseError.h"
+#include "store/Module1.h"
 
 #include <cstdlib>
 
@@ -14,12 +16,18 @@ std::unique_ptr<frmMain> startMainWindow() {
     bool loaded = false;
     const bool ranToEnd = services::runGuarded([&window, &loaded] {
         // The engine's failures while opening and first reading the dictionary get a message
-        // that says what to do; anything else goes to the failure guard.
-        try {
-            window->Form_Load();
-            loaded = true;
-        } catch (const store::DatabaseError& failure) {
-            showStartupFailure(failure, frmMain::dictionaryPath());
+        // that says what to do; anything else goes to the failure guard. A damaged dictionary
+        // may be restored from a backup on the spot, and the start tried again.
+        bool tryAgain = true;
+        while (!loaded && tryAgain) {
+            try {
+                window->Form_Load();
+                loaded = true;
+            } catch (const store::DatabaseError& failure) {
+                Module1::gConnection.reset();
+                const QString path = frmMain::dictionaryPath();
+                tryAgain = showStartupFailure(failure, path) && restoreDictionaryAtStart(path);
+            }
         }
     });
     if (!loaded) {

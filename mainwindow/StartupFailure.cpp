@@ -2,6 +2,7 @@
 
 #include "services/ApplicationInfo.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -28,15 +29,12 @@ QString startupFailureText(store::OpenFailure failure, const QString& fileName) 
                "a backup of the dictionary.";
         break;
     case OpenFailure::Damaged:
-        text = "Kamus %1 rusak. Tidak ada yang ditulis ke dalamnya. Pulihkan dari cadangan: "
-               "File ▸ Restore… di Lorvani yang membuka kamus lain, atau salin cadangan ke "
-               "atasnya saat Lorvani tertutup.\n"
-               "Kamus %1 rusak. Ora ana sing ditulis mrono. Balekna saka serepan: File ▸ "
-               "Restore… ing Lorvani sing mbukak kamus liya, utawa salinen serepan nibani "
-               "berkas kuwi nalika Lorvani ditutup.\n"
-               "The dictionary %1 is damaged. Nothing was written to it. Restore it from a "
-               "backup: File ▸ Restore… in a Lorvani that opens another dictionary, or copy the "
-               "backup over it while Lorvani is closed.";
+        text = "Kamus %1 rusak. Tidak ada yang ditulis ke dalamnya. Tekan Restore… untuk "
+               "memulihkan cadangan; kamus yang rusak disimpan di sebelahnya.\n"
+               "Kamus %1 rusak. Ora ana sing ditulis mrono. Pencet Restore… kanggo mbalekake "
+               "serepan; kamus sing rusak disimpen ing sandhinge.\n"
+               "The dictionary %1 is damaged. Nothing was written to it. Press Restore… to put "
+               "back a backup; the damaged file is kept beside it.";
         break;
     case OpenFailure::Locked:
         text = "Kamus %1 sedang dikunci program lain. Tutup program itu, lalu jalankan Lorvani "
@@ -69,19 +67,30 @@ QString startupFailureText(store::OpenFailure failure, const QString& fileName) 
     return QString::fromUtf8(text).arg(fileName);
 }
 
+namespace {
+
+store::OpenFailure kindOf(const std::system_error& failure, const QString& path) {
+    return store::classifyOpenFailure(failure.code().value(), path.toStdString());
+}
+
+} // namespace
+
 QString startupFailureMessage(const std::system_error& failure, const QString& path) {
-    const store::OpenFailure kind =
-        store::classifyOpenFailure(failure.code().value(), path.toStdString());
-    return startupFailureText(kind, QFileInfo(path).fileName()) +
+    return startupFailureText(kindOf(failure, path), QFileInfo(path).fileName()) +
            QStringLiteral("\n\n(SQLite %1: %2)")
                .arg(failure.code().value())
                .arg(QString::fromUtf8(failure.what()));
 }
 
-void showStartupFailure(const std::system_error& failure, const QString& path) {
+bool showStartupFailure(const std::system_error& failure, const QString& path) {
     QMessageBox box(QMessageBox::Critical, services::ApplicationInfo::applicationTitle(),
                     startupFailureMessage(failure, path), QMessageBox::Ok);
-    box.exec();
+    if (kindOf(failure, path) == store::OpenFailure::Damaged) {
+        box.setStandardButtons(QMessageBox::Open | QMessageBox::Close);
+        box.button(QMessageBox::Open)->setText(QStringLiteral("Restore…"));
+        box.setDefaultButton(QMessageBox::Close);
+    }
+    return box.exec() == QMessageBox::Open;
 }
 
 } // namespace mainwindow

@@ -3,6 +3,7 @@
 #include "mainwindow/frmMain.h"
 #include "store/Connection.h"
 #include "store/StarterDictionary.h"
+#include "support/FileDialogAnswerer.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProgramEndRecorder.h"
@@ -26,6 +27,14 @@ void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+// A table page in the middle loses its header; the first page, with the table, stays whole.
+void damage(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.seek(6 * 4096);
+    file.write(QByteArray(16, '\xee'));
 }
 
 std::vector<TestEntry> manyEntries() {
@@ -66,7 +75,7 @@ private slots:
             {"bukan kamus Lorvani", "dudu kamus Lorvani", "Replace it with a backup"});
         row("damaged page", Situation::Damaged, 11,
             {"rusak. Tidak ada yang ditulis", "Ora ana sing ditulis", "is damaged",
-             "Nothing was written to it", "File ▸ Restore…"});
+             "Nothing was written to it", "Press Restore… to put back a backup"});
         row("locked", Situation::Locked, 5,
             {"dikunci program lain", "dikunci program liya", "locked by another program"});
         row("journal cannot be played back", Situation::JournalUnreadable, 10,
@@ -96,14 +105,9 @@ private slots:
             QVERIFY(QFile::remove(path));
             store::Connection::createNew(path.toStdString())->runScript("CREATE TABLE x(a)");
             break;
-        case Situation::Damaged: {
-            // A table page in the middle loses its header; the first page stays whole.
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            file.seek(6 * 4096);
-            file.write(QByteArray(16, '\xee'));
+        case Situation::Damaged:
+            damage(path);
             break;
-        }
         case Situation::Locked:
             holder = store::Connection::openExisting(path.toStdString());
             holder->runScript("BEGIN EXCLUSIVE; INSERT INTO EngToMalay(Istilah) VALUES ('x')");
@@ -140,6 +144,29 @@ private slots:
         if (kind != Situation::JournalUnreadable) {
             QVERIFY(!QFile::exists(path + "-journal"));
         }
+    }
+
+    void aDamagedDictionaryCanBeRestoredAtStart() {
+        TestDictionary dictionary(manyEntries());
+        QTemporaryDir elsewhere;
+        const QString backup = QDir(elsewhere.path()).filePath("cadangan.mdb");
+        store::writeNewDictionary(backup.toStdString(), {{"omah", "griya", "dalem"}});
+        damage(dictionary.databasePath());
+        const QByteArray damaged = fileBytes(dictionary.databasePath());
+
+        FileDialogAnswerer dialog(backup);
+        ModalAnswerer answerer(QMessageBox::Open);
+        const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(ends_.exitCodes(), QList<int>{});
+        QCOMPARE(answerer.seen().size(), 2);
+        QVERIFY(answerer.seen().first().buttons.contains("Restore…"));
+        QVERIFY(answerer.seen().last().text.contains("The dictionary is restored."));
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griya|dalem"});
+        // The damaged file is kept beside it, byte for byte.
+        const QStringList kept = QDir(dictionary.folder()).entryList({"Lorvani-*.mdb"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), damaged);
     }
 
     void theWindowStaysInsideTheAvailableScreen() {
