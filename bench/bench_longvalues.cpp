@@ -9,7 +9,6 @@
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -141,12 +140,3 @@ BENCHMARK(keystrokeAmongLongValues)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(showValueAtTheLimit)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -72,12 +71,3 @@ BENCHMARK(quickCheckAtStart)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

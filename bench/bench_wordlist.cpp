@@ -6,7 +6,6 @@
 #include "services/ApplicationInfo.h"
 #include "store/Module1.h"
 
-#include <QApplication>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
@@ -49,12 +48,3 @@ BENCHMARK_CAPTURE(keystroke, a, "a")->Apply(sizes);
 BENCHMARK_CAPTURE(keystroke, ng, "ng")->Apply(sizes);
 BENCHMARK_CAPTURE(keystroke, nomatch, "xq")->Apply(sizes);
 BENCHMARK(startUpFill)->Apply(sizes);
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

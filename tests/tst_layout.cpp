@@ -213,8 +213,10 @@ private slots:
             }
             menus << action->menu()->objectName() + '=' + action->text() + ':' + items.join(',');
         }
-        QCOMPARE(menus, (QStringList{"mnuFile=File:mnuExit=Exit", "mnuEdit=Edit:mnuUpdate=Update",
-                                     "mnuHelp=Help:mnuAbout=About"}));
+        QCOMPARE(menus,
+                 (QStringList{QString::fromUtf8("mnuFile=File:mnuBackup=Back up…,"
+                                                "mnuRestore=Restore…,=,mnuExit=Exit"),
+                              "mnuEdit=Edit:mnuUpdate=Update", "mnuHelp=Help:mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));
