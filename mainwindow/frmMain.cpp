@@ -217,19 +217,19 @@ void frmMain::UpdateEntry() {
             replacement.*form = typed->toStdString();
         }
     }
-    const store::UpdateResult result = dictionary().updateIfUnchanged(*id, *picked_, replacement);
-    if (result.outcome == store::UpdateOutcome::Gone) {
-        services::showAlert(this, QString::fromUtf8(wordGoneMessage));
-        return;
-    }
-    if (result.outcome == store::UpdateOutcome::ChangedMeanwhile) {
+    if (!dictionary().updateIfUnchanged(*id, *picked_, replacement)) {
+        const std::optional<store::EntryForms> current = dictionary().find(*id);
+        if (!current) {
+            services::showAlert(this, QString::fromUtf8(wordGoneMessage));
+            return;
+        }
         services::showAlert(this, QString::fromUtf8(changedMeanwhileMessage)
-                                      .arg(formForMessage(result.current.word),
-                                           formForMessage(result.current.kramaMadya),
-                                           formForMessage(result.current.kramaInggil)));
+                                      .arg(formForMessage(current->word),
+                                           formForMessage(current->kramaMadya),
+                                           formForMessage(current->kramaInggil)));
         return;
     }
-    picked_ = result.current;
+    picked_ = replacement;
     LoadWordList(QString());
     clearFields();
 }

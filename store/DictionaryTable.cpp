@@ -57,7 +57,7 @@ int DictionaryTable::update(std::int64_t id, std::string_view word, std::string_
 
 std::optional<EntryForms> DictionaryTable::find(std::int64_t id) const {
     std::optional<EntryForms> found;
-    connection_.runQuery(statements::oneEntry, {id}, {"Istilah", "IstilahDesc", "IstilahDes"},
+    connection_.runQuery(statements::findEntry, {id}, {"Istilah", "IstilahDesc", "IstilahDes"},
                          [&found](std::span<const std::string_view> values) {
                              found = EntryForms{std::string(values[0]), std::string(values[1]),
                                                 std::string(values[2])};
@@ -65,28 +65,24 @@ std::optional<EntryForms> DictionaryTable::find(std::int64_t id) const {
     return found;
 }
 
-UpdateResult DictionaryTable::updateIfUnchanged(std::int64_t id, const EntryForms& expectedOld,
-                                                const EntryForms& replacement) {
+bool DictionaryTable::updateIfUnchanged(std::int64_t id, const EntryForms& expected,
+                                        const EntryForms& forms) {
     Transaction transaction(connection_);
-    const std::optional<EntryForms> stored = find(id);
-    if (!stored) {
-        return {UpdateOutcome::Gone, {}};
+    if (find(id) != expected) {
+        return false;
     }
-    if (*stored != expectedOld) {
-        return {UpdateOutcome::ChangedMeanwhile, *stored};
-    }
-    const std::pair<const std::string EntryForms::*, const char*> forms[] = {
+    const std::pair<const std::string EntryForms::*, const char*> columns[] = {
         {&EntryForms::word, statements::updateWord},
         {&EntryForms::kramaMadya, statements::updateKramaMadya},
         {&EntryForms::kramaInggil, statements::updateKramaInggil},
     };
-    for (const auto& [form, statement] : forms) {
-        if (replacement.*form != expectedOld.*form) {
-            connection_.runCommand(statement, {std::string_view(replacement.*form), id});
+    for (const auto& [form, statement] : columns) {
+        if (forms.*form != expected.*form) {
+            connection_.runCommand(statement, {std::string_view(forms.*form), id});
         }
     }
     transaction.commit();
-    return {UpdateOutcome::Updated, replacement};
+    return true;
 }
 
 } // namespace store

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "store/EntryForms.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace store {
@@ -19,28 +20,6 @@ struct EntryView {
 };
 
 using EntryHandler = std::function<void(const EntryView&)>;
-
-// The three forms of an entry, byte for byte as stored (a NULL value as the empty text).
-struct EntryForms {
-    std::string word;        // Istilah
-    std::string kramaMadya;  // IstilahDesc
-    std::string kramaInggil; // IstilahDes
-
-    bool operator==(const EntryForms&) const = default;
-};
-
-// What a guarded update found.
-enum class UpdateOutcome {
-    Updated,          // the entry still held what was expected; the changed forms are written
-    ChangedMeanwhile, // somebody else changed the entry first; nothing was written
-    Gone,             // the key is not there any more; nothing was written
-};
-
-struct UpdateResult {
-    UpdateOutcome outcome;
-    // The entry's forms as stored after the call (empty when it is gone).
-    EntryForms current;
-};
 
 // The table EngToMalay: one row per dictionary entry, keyed by an Id the database assigns.
 class DictionaryTable {
@@ -67,15 +46,15 @@ public:
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
 
-    // The stored forms of one entry, or nothing when the key is not there.
+    // The forms an entry holds now, or nothing when its key is not there.
     std::optional<EntryForms> find(std::int64_t id) const;
 
-    // Changes an entry only if it still holds expectedOld, compared byte for byte (not by the
-    // word's case-blind order), and then writes only the forms in which replacement differs from
-    // expectedOld, so forms nobody edited keep their exact bytes. Reading and writing happen in
-    // one write transaction: no other program can change the entry in between.
-    UpdateResult updateIfUnchanged(std::int64_t id, const EntryForms& expectedOld,
-                                   const EntryForms& replacement);
+    // Changes an entry only while it holds `expected`, compared byte for byte (not by the word's
+    // case-blind order), and then writes only the forms in which `forms` differs from
+    // `expected`, so forms nobody edited keep their exact bytes. Returns false, having written
+    // nothing, when the entry was changed meanwhile (by another program, say) or is gone.
+    // Reading and writing happen in one write transaction.
+    bool updateIfUnchanged(std::int64_t id, const EntryForms& expected, const EntryForms& forms);
 
 private:
     Connection& connection_;

@@ -34,7 +34,7 @@ inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1
 inline constexpr const char* updateEntry =
     "UPDATE EngToMalay SET Istilah = ?1, IstilahDesc = ?2, IstilahDes = ?3 WHERE Id = ?4";
 
-inline constexpr const char* oneEntry =
+inline constexpr const char* findEntry =
     "SELECT Istilah, IstilahDesc, IstilahDes FROM EngToMalay WHERE Id = ?1";
 
 // One statement per form, so an update touches only the forms that were edited.

@@ -20,7 +20,6 @@ using store::DatabaseError;
 using store::DictionaryTable;
 using store::EntryForms;
 using store::OpenFailure;
-using store::UpdateOutcome;
 
 namespace {
 
@@ -78,35 +77,28 @@ private slots:
         const EntryForms picked{"omah", "griya", "dalem"};
 
         // B changes the Krama Madya first; A's change of the word must not undo it.
-        const auto byB =
-            DictionaryTable(*b).updateIfUnchanged(1, picked, {"omah", "griyo", "dalem"});
-        QCOMPARE(byB.outcome, UpdateOutcome::Updated);
-        const auto byA =
-            DictionaryTable(*a).updateIfUnchanged(1, picked, {"Omah", "griya", "dalem"});
-        QCOMPARE(byA.outcome, UpdateOutcome::ChangedMeanwhile);
-        QCOMPARE(byA.current, (EntryForms{"omah", "griyo", "dalem"}));
+        QVERIFY(DictionaryTable(*b).updateIfUnchanged(1, picked, {"omah", "griyo", "dalem"}));
+        QVERIFY(!DictionaryTable(*a).updateIfUnchanged(1, picked, {"Omah", "griya", "dalem"}));
         QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griyo|dalem"});
 
         // A change of case alone is a change, although the list's order ignores case.
-        QCOMPARE(DictionaryTable(*a)
-                     .updateIfUnchanged(1, {"OMAH", "griyo", "dalem"}, {"x", "griyo", "dalem"})
-                     .outcome,
-                 UpdateOutcome::ChangedMeanwhile);
+        QVERIFY(!DictionaryTable(*a).updateIfUnchanged(1, {"OMAH", "griyo", "dalem"},
+                                                       {"x", "griyo", "dalem"}));
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griyo|dalem"});
 
-        QVERIFY(DictionaryTable(*b).remove(1) == 1);
-        QCOMPARE(DictionaryTable(*a).updateIfUnchanged(1, byA.current, picked).outcome,
-                 UpdateOutcome::Gone);
+        QCOMPARE(DictionaryTable(*b).remove(1), 1);
+        QVERIFY(!DictionaryTable(*a).updateIfUnchanged(1, {"omah", "griyo", "dalem"}, picked));
+        QVERIFY(dictionary.rows().empty());
     }
 
     void anUpdateWritesOnlyTheEditedForms() {
         TestDictionary dictionary;
-        // Blanks at the ends and bytes that are not UTF-8 in forms nobody edits stay as they are.
+        // Blanks at the ends, bytes that are not UTF-8 and NULL, in forms nobody edits, stay.
         const std::string oddMadya = "  kr\xff\xfe ";
-        const std::string oddInggil = std::string("a\0b", 3);
         auto& inspector = dictionary.inspect();
         inspector.runCommand(
-            "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3)",
-            {std::string_view(" omah "), std::string_view(oddMadya), std::string_view(oddInggil)});
+            "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, NULL)",
+            {std::string_view(" omah "), std::string_view(oddMadya)});
         const auto connection = Connection::openExisting(dictionary.databasePath().toStdString());
         DictionaryTable table(*connection);
         const auto stored = table.find(1);
@@ -115,8 +107,12 @@ private slots:
 
         EntryForms edited = *stored;
         edited.word = "omah";
-        QCOMPARE(table.updateIfUnchanged(1, *stored, edited).outcome, UpdateOutcome::Updated);
-        QCOMPARE(table.find(1), std::optional(EntryForms{"omah", oddMadya, oddInggil}));
+        QVERIFY(table.updateIfUnchanged(1, *stored, edited));
+        QCOMPARE(table.find(1), std::optional(EntryForms{"omah", oddMadya, ""}));
+        std::string nullCount;
+        inspector.runQuery("SELECT COUNT(*) AS n FROM EngToMalay WHERE IstilahDes IS NULL", {},
+                           {"n"}, [&](auto values) { nullCount = values[0]; });
+        QCOMPARE(nullCount, std::string("1"));
         QCOMPARE(table.find(2), std::nullopt);
     }
 

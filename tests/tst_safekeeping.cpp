@@ -145,10 +145,8 @@ private slots:
 
         // Another running copy changes the Krama Madya of the same entry.
         auto other = store::Connection::openExisting(dictionary.databasePath().toStdString());
-        QCOMPARE(store::DictionaryTable(*other)
-                     .updateIfUnchanged(3, {"omah", "griya", "dalem"}, {"omah", "griyo", "dalem"})
-                     .outcome,
-                 store::UpdateOutcome::Updated);
+        QVERIFY(store::DictionaryTable(*other).updateIfUnchanged(3, {"omah", "griya", "dalem"},
+                                                                 {"omah", "griyo", "dalem"}));
 
         driver.fill("Omah", "griya", "dalem");
         ModalAnswerer answerer;
