@@ -31,21 +31,33 @@ void quickCheckAtStart(benchmark::State& state) {
     double withCheck = 0;
     double withoutCheck = 0;
     double checkAlone = 0;
+    bool checkedFirst = true;
     for (auto _ : state) {
-        const double with = secondsOf([] {
+        const auto checkedStart = [] {
             frmMain window;
             window.Form_Load();
             benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
             Module1::gConnection.reset();
-        });
-        const double without = secondsOf([&path] {
+        };
+        const auto plainStart = [&path] {
             frmMain window;
             Module1::gConnection = store::Connection::openExisting(path);
             store::DictionaryTable::checkIn(*Module1::gConnection);
             window.LoadWordList(QString());
             benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
             Module1::gConnection.reset();
-        });
+        };
+        // Each goes first in every other iteration, so neither gains from what the other warmed.
+        double with = 0;
+        double without = 0;
+        if (checkedFirst) {
+            with = secondsOf(checkedStart);
+            without = secondsOf(plainStart);
+        } else {
+            without = secondsOf(plainStart);
+            with = secondsOf(checkedStart);
+        }
+        checkedFirst = !checkedFirst;
         checkAlone += secondsOf([&path] {
             const auto connection = store::Connection::openExisting(path);
             benchmark::DoNotOptimize(connection->quickCheck());
@@ -69,5 +81,5 @@ BENCHMARK(quickCheckAtStart)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
