@@ -7,9 +7,9 @@
 
 namespace mainwindow {
 
-MenuShortcutKeeper::MenuShortcutKeeper(QWidget* window)
+MenuShortcutKeeper::MenuShortcutKeeper(QWidget* window, QList<QAction*> commands)
     : QObject(window)
-    , window_(window) {
+    , commands_(std::move(commands)) {
     for (QWidget* field : window->findChildren<QLineEdit*>()) {
         field->installEventFilter(this);
     }
@@ -21,7 +21,7 @@ MenuShortcutKeeper::MenuShortcutKeeper(QWidget* window)
 bool MenuShortcutKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : window_->findChildren<QAction*>()) {
+        for (const QAction* action : std::as_const(commands_)) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 // Not accepted, so the key goes to the menu command, not the field.
                 event->ignore();

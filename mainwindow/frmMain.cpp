@@ -109,7 +109,7 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuBackup, &QAction::triggered, this, guarded([this] { backUpDictionary(this); }));
     connect(ui_->mnuRestore, &QAction::triggered, this, guarded([this] { mnuRestore_Click(); }));
     about::installHelpKey(this);
-    new MenuShortcutKeeper(this);
+    new MenuShortcutKeeper(this, {ui_->mnuUpdate});
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
