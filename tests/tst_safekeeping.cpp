@@ -227,6 +227,21 @@ private slots:
         QVERIFY(!word->isReadOnly());
     }
 
+    void longValuesAreCutForTheEyeAtACharacter() {
+        // Three bytes a character, so the cut falls inside one unless it is moved back.
+        std::string javanese;
+        for (int i = 0; i < 3000; ++i) {
+            javanese += "\xea\xa6\xb2";
+        }
+        TestDictionary dictionary({{javanese, "m", "i"}});
+        MainWindowDriver driver;
+        const QString listed = driver.model()->index(0, 1).data().toString();
+        QVERIFY(listed.size() < 3000);
+        QVERIFY(listed.endsWith(QChar(0x2026)));
+        QVERIFY(!listed.contains(QChar::ReplacementCharacter));
+        QCOMPARE(listed.chopped(1), QString(listed.size() - 1, QChar(0xa9b2)));
+    }
+
     void typingAndPastingStopAtTheLimit() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
