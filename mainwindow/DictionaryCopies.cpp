@@ -3,7 +3,6 @@
 #include "services/ApplicationInfo.h"
 #include "services/MessageBoxes.h"
 #include "store/Backup.h"
-#include "store/Connection.h"
 #include "store/Module1.h"
 
 #include <QDate>
@@ -30,6 +29,8 @@ const char* const restoreQuestion =
 const char* const restoreDoneMessage =
     "Kamus sudah dipulihkan. Kamus sebelumnya disimpan di/Kamus wis dibalekake. Kamus "
     "sadurunge disimpen ing/The dictionary is restored. The one before is kept as:\n%1";
+const char* const restoredInPlaceMessage =
+    "Kamus sudah dipulihkan di/Kamus wis dibalekake ing/The dictionary is restored as:\n%1";
 const char* const restoreFailedMessage =
     "Cadangan ini tidak dapat dipulihkan; kamus tidak berubah./Serepan iki ora bisa dibalekake; "
     "kamus ora owah./This backup could not be restored; the dictionary is unchanged.\n\n(%1)";
@@ -108,14 +109,20 @@ bool restoreDictionaryAtStart(const QString& dictionaryPath) {
     if (path.isEmpty()) {
         return false;
     }
+    std::string kept;
     try {
-        const auto dictionary = store::Connection::openExisting(dictionaryPath.toStdString());
-        return restoreFrom(nullptr, *dictionary, path);
+        kept = store::Backup::replaceUnusable(dictionaryPath.toStdString(), path.toStdString());
     } catch (const std::exception& failure) {
         services::showAlert(nullptr,
                             QString::fromUtf8(restoreFailedMessage).arg(failureDetail(failure)));
         return false;
     }
+    if (kept.empty()) {
+        tell(nullptr, restoredInPlaceMessage, dictionaryPath);
+    } else {
+        tell(nullptr, restoreDoneMessage, QString::fromStdString(kept));
+    }
+    return true;
 }
 
 } // namespace mainwindow

@@ -14,8 +14,9 @@ void backUpDictionary(QWidget* window);
 // changed; when it did not, it is as it was.
 bool restoreDictionary(QWidget* window);
 
-// The same for a dictionary that failed its check at start, before the window exists: the user
-// asked for it in the failure message, so only the backup is asked for.
+// The same for a dictionary file that could not be opened at start (missing, no dictionary,
+// damaged), before the window exists: the user asked for it in the failure message, so only the
+// backup is asked for. The file is replaced without being opened; one that is there is kept.
 bool restoreDictionaryAtStart(const QString& dictionaryPath);
 
 } // namespace mainwindow

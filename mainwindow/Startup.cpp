@@ -16,8 +16,8 @@ std::unique_ptr<frmMain> startMainWindow() {
     bool loaded = false;
     const bool ranToEnd = services::runGuarded([&window, &loaded] {
         // The engine's failures while opening and first reading the dictionary get a message
-        // that says what to do; anything else goes to the failure guard. A damaged dictionary
-        // may be restored from a backup on the spot, and the start tried again.
+        // that says what to do; anything else goes to the failure guard. A missing, foreign or
+        // damaged file may be replaced by a backup on the spot, and the start tried again.
         bool tryAgain = true;
         while (!loaded && tryAgain) {
             try {

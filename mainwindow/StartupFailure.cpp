@@ -13,20 +13,20 @@ QString startupFailureText(store::OpenFailure failure, const QString& fileName) 
     const char* text = "";
     switch (failure) {
     case OpenFailure::Missing:
-        text = "Kamus %1 tidak ada di folder program. Salin cadangan kamus ke sana dengan "
-               "nama %1, lalu jalankan Lorvani lagi.\n"
-               "Kamus %1 ora ana ing folder program. Salinen serepan kamus mrana kanthi jeneng "
-               "%1, banjur bukak Lorvani maneh.\n"
-               "The dictionary %1 is not in the program's folder. Copy a backup of it there, "
-               "named %1, and start Lorvani again.";
+        text = "Kamus %1 tidak ada di folder program. Tekan Restore… untuk menaruh cadangan "
+               "kamus di sana.\n"
+               "Kamus %1 ora ana ing folder program. Pencet Restore… kanggo nyelehake serepan "
+               "kamus ing kana.\n"
+               "The dictionary %1 is not in the program's folder. Press Restore… to put a "
+               "backup of it there.";
         break;
     case OpenFailure::NotADictionary:
-        text = "Berkas %1 bukan kamus Lorvani (kosong atau berformat lain). Ganti dengan "
-               "cadangan kamus.\n"
-               "Berkas %1 dudu kamus Lorvani (kosong utawa format liya). Gantinen nganggo "
-               "serepan kamus.\n"
-               "%1 is not a Lorvani dictionary (it is empty or of another kind). Replace it with "
-               "a backup of the dictionary.";
+        text = "Berkas %1 bukan kamus Lorvani (kosong atau berformat lain). Tekan Restore… "
+               "untuk menggantinya dengan cadangan; berkas itu disimpan di sebelahnya.\n"
+               "Berkas %1 dudu kamus Lorvani (kosong utawa format liya). Pencet Restore… kanggo "
+               "ngganti nganggo serepan; berkas kuwi disimpen ing sandhinge.\n"
+               "%1 is not a Lorvani dictionary (it is empty or of another kind). Press Restore… "
+               "to replace it with a backup; the file is kept beside it.";
         break;
     case OpenFailure::Damaged:
         text = "Kamus %1 rusak. Tidak ada yang ditulis ke dalamnya. Tekan Restore… untuk "
@@ -85,7 +85,10 @@ QString startupFailureMessage(const std::system_error& failure, const QString& p
 bool showStartupFailure(const std::system_error& failure, const QString& path) {
     QMessageBox box(QMessageBox::Critical, services::ApplicationInfo::applicationTitle(),
                     startupFailureMessage(failure, path), QMessageBox::Ok);
-    if (kindOf(failure, path) == store::OpenFailure::Damaged) {
+    // Where the file itself is the trouble, a backup can take its place.
+    const store::OpenFailure kind = kindOf(failure, path);
+    if (kind == store::OpenFailure::Missing || kind == store::OpenFailure::NotADictionary ||
+        kind == store::OpenFailure::Damaged) {
         box.setStandardButtons(QMessageBox::Open | QMessageBox::Close);
         box.button(QMessageBox::Open)->setText(QStringLiteral("Restore…"));
         box.setDefaultButton(QMessageBox::Close);

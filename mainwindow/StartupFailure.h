@@ -15,8 +15,8 @@ QString startupFailureText(store::OpenFailure failure, const QString& fileName);
 // above, then the engine's number and description as a detail line.
 QString startupFailureMessage(const std::system_error& failure, const QString& path);
 
-// Shows that message in a modal box with the stop icon. For a damaged dictionary the box also
-// offers to restore a backup; returns whether the user chose that.
+// Shows that message in a modal box with the stop icon. When the file is missing, no dictionary
+// or damaged, the box also offers to restore a backup; returns whether the user chose that.
 bool showStartupFailure(const std::system_error& failure, const QString& path);
 
 } // namespace mainwindow

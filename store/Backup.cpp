@@ -86,6 +86,24 @@ std::string Backup::restore(Connection& dictionary, const std::string& copyPath)
     return kept;
 }
 
+std::string Backup::replaceUnusable(const std::string& dictionaryPath,
+                                    const std::string& copyPath) {
+    const auto copy = Connection::openReadOnly(copyPath);
+    DictionaryTable::checkIn(*copy);
+    DictionaryTable::checkIntact(*copy);
+    std::string kept;
+    if (fs::exists(dictionaryPath)) {
+        kept = keptCopyPath(dictionaryPath, std::chrono::system_clock::now());
+        fs::copy_file(dictionaryPath, kept);
+        const fs::path journal = fs::path(dictionaryPath) += "-journal";
+        if (fs::exists(journal)) {
+            fs::copy_file(journal, fs::path(kept) += "-journal");
+        }
+    }
+    write(*copy, dictionaryPath);
+    return kept;
+}
+
 std::string Backup::keptCopyPath(const std::string& dictionaryPath,
                                  std::chrono::system_clock::time_point when) {
     const fs::path dictionary(dictionaryPath);

@@ -22,6 +22,13 @@ public:
     // dated copy (byte for byte when it is damaged); its path is returned.
     static std::string restore(Connection& dictionary, const std::string& copyPath);
 
+    // Puts a copy in place of a dictionary file that cannot be opened (missing, no dictionary,
+    // damaged), without opening that file. The copy must be a sound dictionary. A file that is
+    // there is first kept beside itself as a dated copy, byte for byte and with its journal;
+    // that copy's path is returned (empty when there was no file).
+    static std::string replaceUnusable(const std::string& dictionaryPath,
+                                       const std::string& copyPath);
+
     // Where a restore keeps the dictionary it replaces: "Lorvani-2026-12-16-0915.mdb" beside
     // "Lorvani.mdb", with a number added when that name is taken.
     static std::string keptCopyPath(const std::string& dictionaryPath,

@@ -66,13 +66,13 @@ private slots:
         };
         row("missing", Situation::Missing, 14,
             {"tidak ada di folder program", "ora ana ing folder program",
-             "is not in the program's folder", "Copy a backup"});
+             "is not in the program's folder", "Press Restore… to put a backup"});
         row("empty file", Situation::Empty, 1,
             {"bukan kamus Lorvani", "dudu kamus Lorvani", "is not a Lorvani dictionary"});
         row("other format", Situation::OtherFormat, 26,
             {"bukan kamus Lorvani", "dudu kamus Lorvani", "is not a Lorvani dictionary"});
         row("no table", Situation::NoTable, 1,
-            {"bukan kamus Lorvani", "dudu kamus Lorvani", "Replace it with a backup"});
+            {"bukan kamus Lorvani", "dudu kamus Lorvani", "Press Restore… to replace it"});
         row("damaged page", Situation::Damaged, 11,
             {"rusak. Tidak ada yang ditulis", "Ora ana sing ditulis", "is damaged",
              "Nothing was written to it", "Press Restore… to put back a backup"});
@@ -146,13 +146,30 @@ private slots:
         }
     }
 
-    void aDamagedDictionaryCanBeRestoredAtStart() {
+    void anUnusableFileCanBeReplacedByABackupAtStart_data() {
+        QTest::addColumn<int>("situation");
+        QTest::newRow("damaged") << int(Situation::Damaged);
+        QTest::newRow("missing") << int(Situation::Missing);
+        QTest::newRow("other format") << int(Situation::OtherFormat);
+    }
+    void anUnusableFileCanBeReplacedByABackupAtStart() {
+        QFETCH(int, situation);
         TestDictionary dictionary(manyEntries());
         QTemporaryDir elsewhere;
         const QString backup = QDir(elsewhere.path()).filePath("cadangan.mdb");
         store::writeNewDictionary(backup.toStdString(), {{"omah", "griya", "dalem"}});
-        damage(dictionary.databasePath());
-        const QByteArray damaged = fileBytes(dictionary.databasePath());
+        switch (Situation(situation)) {
+        case Situation::Damaged:
+            damage(dictionary.databasePath());
+            break;
+        case Situation::Missing:
+            QVERIFY(QFile::remove(dictionary.databasePath()));
+            break;
+        default:
+            writeFile(dictionary.databasePath(), QByteArray(8192, '\x5a'));
+            break;
+        }
+        const QByteArray unusable = fileBytes(dictionary.databasePath());
 
         FileDialogAnswerer dialog(backup);
         ModalAnswerer answerer(QMessageBox::Open);
@@ -161,12 +178,26 @@ private slots:
         QCOMPARE(ends_.exitCodes(), QList<int>{});
         QCOMPARE(answerer.seen().size(), 2);
         QVERIFY(answerer.seen().first().buttons.contains("Restore…"));
-        QVERIFY(answerer.seen().last().text.contains("The dictionary is restored."));
+        QVERIFY(answerer.seen().last().text.contains("The dictionary is restored"));
         QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griya|dalem"});
-        // The damaged file is kept beside it, byte for byte.
+        // A file that was there is kept beside it, byte for byte.
         const QStringList kept = QDir(dictionary.folder()).entryList({"Lorvani-*.mdb"});
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), damaged);
+        if (Situation(situation) == Situation::Missing) {
+            QVERIFY(kept.isEmpty());
+        } else {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), unusable);
+        }
+    }
+
+    void locksAndJournalsOfferNoRestore() {
+        TestDictionary dictionary;
+        QVERIFY(QDir(dictionary.folder()).mkdir("Lorvani.mdb-journal"));
+        ModalAnswerer answerer(QMessageBox::Open);
+        QVERIFY(mainwindow::startMainWindow() == nullptr);
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().buttons, QStringList{"OK"});
+        QCOMPARE(ends_.exitCodes(), QList<int>{1});
     }
 
     void theWindowStaysInsideTheAvailableScreen() {
