@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/OpenFailure.h"
+#include "store/StarterDictionary.h"
 #include "support/TestDictionary.h"
 
 #include <QDir>
@@ -252,6 +253,35 @@ private slots:
         }
         QCOMPARE(fileBytes(dictionary.databasePath()), before);
         QVERIFY(!QFile::exists(dictionary.databasePath() + "-journal"));
+    }
+
+    void anUnusableFileIsReplacedWithoutBeingOpened() {
+        QTemporaryDir dir;
+        const std::string dictionary = dir.filePath("Lorvani.mdb").toStdString();
+        const std::string copy = dir.filePath("copy.mdb").toStdString();
+        store::writeNewDictionary(copy, {{"omah", "griya", "dalem"}});
+        // Another format, with a journal beside it that must not be played into the copy.
+        const QByteArray foreign(8192, 'f');
+        const QByteArray journal(4096, 'j');
+        {
+            QFile file(QString::fromStdString(dictionary));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(foreign);
+            QFile companion(QString::fromStdString(dictionary + "-journal"));
+            QVERIFY(companion.open(QIODevice::WriteOnly));
+            companion.write(journal);
+        }
+        const std::string kept = Backup::replaceUnusable(dictionary, copy);
+        QCOMPARE(fileBytes(QString::fromStdString(kept)), foreign);
+        QCOMPARE(fileBytes(QString::fromStdString(kept + "-journal")), journal);
+        QVERIFY(!fs::exists(dictionary + "-journal"));
+        const auto replaced = Connection::openExisting(dictionary);
+        QCOMPARE(integrity(*replaced), std::string("ok"));
+        QCOMPARE(words(*replaced), std::vector<std::string>{"omah"});
+
+        // A broken copy is refused before anything is touched.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Backup::replaceUnusable(dictionary, kept));
+        QCOMPARE(words(*replaced), std::vector<std::string>{"omah"});
     }
 
     void keptCopiesAreDatedAndNeverOverwritten() {
