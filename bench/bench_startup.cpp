@@ -25,7 +25,7 @@ double secondsOf(const std::function<void()>& work) {
 }
 
 void quickCheckAtStart(benchmark::State& state) {
-    const QString folder = GeneratedDictionary::folder(int(state.range(0)));
+    const QString folder = bench::generatedDictionary(int(state.range(0))).folder();
     services::ApplicationInfo::setApplicationFolder(folder);
     const std::string path = QDir(folder).filePath("Lorvani.mdb").toStdString();
     double withCheck = 0;

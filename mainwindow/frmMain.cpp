@@ -5,11 +5,13 @@
 #include "forms/Fonts.h"
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
+#include "lookup/DictionaryLookup.h"
 #include "mainwindow/DictionaryCopies.h"
-#include "mainwindow/ListText.h"
+#include "mainwindow/ListStatus.h"
 #include "mainwindow/MenuShortcutKeeper.h"
+#include "mainwindow/ProgramSettings.h"
 #include "mainwindow/WindowPlacement.h"
-#include "reportlist/ReportListModel.h"
+#include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
 #include "services/FailureGuard.h"
@@ -45,7 +47,6 @@ const char* const changedMeanwhileMessage =
 constexpr qsizetype formShownInMessage = 200;
 
 // Sub-items of a list row: the three forms, then the key, which has no column of its own.
-constexpr std::size_t subItemsPerRow = 4;
 constexpr int wordSubItem = 1;
 constexpr int kramaMadyaSubItem = 2;
 constexpr int kramaInggilSubItem = 3;
@@ -75,9 +76,7 @@ using namespace mainwindow;
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new reportlist::ReportListModel(
-          {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
-          this)) {
+    , wordList_(new WordListModel(this)) {
     resources::loadPictures();
     forms::Fonts::install();
     ui_->setupUi(this);
@@ -108,6 +107,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
     connect(ui_->mnuBackup, &QAction::triggered, this, guarded([this] { backUpDictionary(this); }));
     connect(ui_->mnuRestore, &QAction::triggered, this, guarded([this] { mnuRestore_Click(); }));
+    ui_->mnuSearchAll->setChecked(ProgramSettings::searchAllLevels());
+    connect(ui_->mnuSearchAll, &QAction::toggled, this, guarded([this] { mnuSearchAll_Click(); }));
     about::installHelpKey(this);
     new MenuShortcutKeeper(this, {ui_->mnuUpdate});
 
@@ -120,7 +121,10 @@ frmMain::frmMain(QWidget* parent)
     ui_->txtSearch->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The list's model outlives the lookup it reads (it goes with the window's children).
+    wordList_->detach();
+}
 
 void frmMain::Form_Load() {
     setWindowTitle(services::ApplicationInfo::applicationTitle());
@@ -138,18 +142,16 @@ void frmMain::OpenConnection() {
     store::DictionaryTable::checkIn(*Module1::gConnection);
     // A damaged file is found before anything is written to it.
     store::DictionaryTable::checkIntact(*Module1::gConnection);
+    lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
-    reportlist::ReportRows rows(subItemsPerRow);
     const QByteArray filterText = filter.toUtf8();
-    dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
-        rows.appendSubItem(trimSpaces(entry.word));
-        rows.appendSubItem(trimSpaces(entry.kramaMadya));
-        rows.appendSubItem(trimSpaces(entry.kramaInggil));
-        rows.appendSubItem(trimSpaces(entry.id));
-    });
-    wordList_->setRows(std::move(rows));
+    const lookup::Scope scope =
+        ui_->mnuSearchAll->isChecked() ? lookup::Scope::allLevels : lookup::Scope::ngoko;
+    wordList_->refill(*lookup_, [&] { lookup_->search(view(filterText), scope); });
+    ui_->StatusBar1->showMessage(
+        listStatusText(lookup_->rows().size(), !filter.isEmpty(), lookup_->foundInKramaOnly()));
 }
 
 void frmMain::txtSearch_Change() {
@@ -179,7 +181,7 @@ void frmMain::cmdSave_Click() {
         return;
     }
     const EditorTexts texts = editorTexts();
-    dictionary().add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
+    lookup_->add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
     // The whole list again, whatever the search box holds, so the new entry can be seen.
     LoadWordList(QString());
     clearFields();
@@ -190,7 +192,7 @@ void frmMain::cmdDelete_Click() {
     if (!id) {
         return;
     }
-    dictionary().remove(*id);
+    lookup_->remove(*id);
     // The list keeps the deleted entry's row until it is next rebuilt.
     clearFields();
 }
@@ -217,7 +219,7 @@ void frmMain::UpdateEntry() {
             replacement.*form = typed->toStdString();
         }
     }
-    if (!dictionary().updateIfUnchanged(*id, *picked_, replacement)) {
+    if (!lookup_->updateIfUnchanged(*id, *picked_, replacement)) {
         const std::optional<store::EntryForms> current = dictionary().find(*id);
         if (!current) {
             services::showAlert(this, QString::fromUtf8(wordGoneMessage));
@@ -242,7 +244,15 @@ void frmMain::mnuRestore_Click() {
     ui_->gintIdItem->clear();
     picked_.reset();
     clearFields();
+    lookup_->reload();
     LoadWordList(ui_->txtSearch->text());
+}
+
+void frmMain::mnuSearchAll_Click() {
+    ProgramSettings::setSearchAllLevels(ui_->mnuSearchAll->isChecked());
+    if (lookup_) {
+        LoadWordList(ui_->txtSearch->text());
+    }
 }
 
 void frmMain::mnuExit_Click() {

@@ -11,8 +11,11 @@
 namespace Ui {
 class frmMain;
 }
-namespace reportlist {
-class ReportListModel;
+namespace lookup {
+class DictionaryLookup;
+}
+namespace mainwindow {
+class WordListModel;
 }
 class QPlainTextEdit;
 class frmAbout;
@@ -27,7 +30,8 @@ public:
 
     // Runs once, before the window is first shown: caption, database connection, full list.
     void Form_Load();
-    // Fills the word list with the entries whose Ngoko word contains the filter (all when empty).
+    // Fills the word list with the entries whose Ngoko word contains the filter (all when empty),
+    // or whose Krama forms do when no Ngoko word does or Edit > Search all levels is on.
     void LoadWordList(const QString& filter);
     // Opens the program's connection to the dictionary file in the application folder.
     void OpenConnection();
@@ -47,6 +51,7 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void mnuSearchAll_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuRestore_Click();
@@ -65,7 +70,9 @@ private:
     std::optional<qint64> pickedId();
 
     std::unique_ptr<Ui::frmMain> ui_;
-    reportlist::ReportListModel* wordList_;
+    mainwindow::WordListModel* wordList_;
+    // The dictionary's entries as the list searches them; made when the connection opens.
+    std::unique_ptr<lookup::DictionaryLookup> lookup_;
     QPointer<frmAbout> about_;
     // The entry last picked, as stored when it was picked, and the fields' texts right after.
     std::optional<store::EntryForms> picked_;

@@ -4,25 +4,6 @@
 #include <climits>
 
 namespace reportlist {
-namespace {
-
-// The list shows at most this many bytes of a value, cut at a character and marked with an
-// ellipsis: laying out a value of a million characters would hold the window up, and no column
-// is that wide. Only what is painted is cut; the row keeps the whole value.
-constexpr std::size_t longestDisplayedBytes = 4096;
-
-QString displayedText(std::string_view text) {
-    if (text.size() <= longestDisplayedBytes) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    std::size_t end = longestDisplayedBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
-        --end;
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(end)) + QChar(0x2026);
-}
-
-} // namespace
 
 ReportListModel::ReportListModel(QStringList headers, std::size_t subItemsPerRow, QObject* parent)
     : QAbstractTableModel(parent)
@@ -63,12 +44,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (index.column() == 0) {
         return QString::number(index.row() + 1);
     }
-    if (static_cast<std::size_t>(index.column()) > subItemsPerRow()) {
-        return {};
-    }
-    const std::string_view text = rows_.subItem(static_cast<std::size_t>(index.row()),
-                                                static_cast<std::size_t>(index.column()));
-    return displayedText(text);
+    return subItemText(index.row() + 1, index.column());
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Connection.h"
 #include "store/EntryForms.h"
 
 #include <cstdint>
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace store {
-
-class Connection;
 
 // One dictionary entry as the database delivers it. Views are valid only inside the handler.
 struct EntryView {
@@ -20,6 +19,12 @@ struct EntryView {
 };
 
 using EntryHandler = std::function<void(const EntryView&)>;
+
+// One field as the database holds it, with its kind (a NULL or a BLOB is not a text).
+struct FieldView {
+    std::string_view text;
+    ValueKind kind = ValueKind::text;
+};
 
 // The table EngToMalay: one row per dictionary entry, keyed by an Id the database assigns.
 class DictionaryTable {
@@ -37,6 +42,14 @@ public:
     // Every entry whose Ngoko word contains the filter (all entries for an empty filter),
     // ordered by the Ngoko word.
     void forEachEntry(std::string_view filter, const EntryHandler& onEntry) const;
+
+    // Every entry's key and Ngoko word, ordered by the word case-insensitively. Read from the
+    // word index alone, without visiting the table's rows.
+    void
+    forEachWord(const std::function<void(std::int64_t id, const FieldView& word)>& onWord) const;
+    // Every entry's key and Krama forms, in key order: one pass along the table.
+    void forEachForms(const std::function<void(std::int64_t id, const FieldView& kramaMadya,
+                                               const FieldView& kramaInggil)>& onForms) const;
 
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,
