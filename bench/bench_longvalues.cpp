@@ -9,11 +9,11 @@
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -73,7 +73,7 @@ void pickMegabyteEntry(benchmark::State& state) {
     frmMain window;
     window.Form_Load();
     window.show();
-    auto* list = window.findChild<QTreeView*>("lstView");
+    auto* list = window.findChild<QAbstractItemView*>("lstView");
     // The long word sorts before "tembung…": it is the first row.
     const QPoint firstRow = list->visualRect(list->model()->index(0, 1)).center();
     double seconds = 0;

@@ -1,6 +1,7 @@
 // What the quick check of the dictionary costs at start: the start as the program runs it
-// (window, connection, table check, quick check, full word list) against the same start without
-// the quick check, both timed in every iteration. The limit is a slow-down of 10 %.
+// (window, connection, table check, quick check, lookup index, full word list) and the quick
+// check alone on a fresh connection, both timed in every iteration; the slow-down is the check's
+// time over the rest of the start. The limit is a slow-down of 10 %.
 
 #include "GeneratedDictionary.h"
 #include "mainwindow/frmMain.h"
@@ -9,8 +10,8 @@
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 
+#include <QAbstractItemView>
 #include <QDir>
-#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -28,49 +29,29 @@ void quickCheckAtStart(benchmark::State& state) {
     const QString folder = bench::generatedDictionary(int(state.range(0))).folder();
     services::ApplicationInfo::setApplicationFolder(folder);
     const std::string path = QDir(folder).filePath("Lorvani.mdb").toStdString();
-    double withCheck = 0;
-    double withoutCheck = 0;
-    double checkAlone = 0;
-    bool checkedFirst = true;
+    double start = 0;
+    double check = 0;
     for (auto _ : state) {
-        const auto checkedStart = [] {
+        const double once = secondsOf([] {
             frmMain window;
             window.Form_Load();
-            benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
+            benchmark::DoNotOptimize(
+                window.findChild<QAbstractItemView*>("lstView")->model()->rowCount());
             Module1::gConnection.reset();
-        };
-        const auto plainStart = [&path] {
-            frmMain window;
-            Module1::gConnection = store::Connection::openExisting(path);
-            store::DictionaryTable::checkIn(*Module1::gConnection);
-            window.LoadWordList(QString());
-            benchmark::DoNotOptimize(window.findChild<QTreeView*>("lstView")->model()->rowCount());
-            Module1::gConnection.reset();
-        };
-        // Each goes first in every other iteration, so neither gains from what the other warmed.
-        double with = 0;
-        double without = 0;
-        if (checkedFirst) {
-            with = secondsOf(checkedStart);
-            without = secondsOf(plainStart);
-        } else {
-            without = secondsOf(plainStart);
-            with = secondsOf(checkedStart);
-        }
-        checkedFirst = !checkedFirst;
-        checkAlone += secondsOf([&path] {
-            const auto connection = store::Connection::openExisting(path);
-            benchmark::DoNotOptimize(connection->quickCheck());
         });
-        withCheck += with;
-        withoutCheck += without;
-        state.SetIterationTime(with);
+        // The check alone, as the start runs it: on a fresh connection, before anything else.
+        check += secondsOf([&path] {
+            const auto connection = store::Connection::openExisting(path);
+            store::DictionaryTable::checkIntact(*connection);
+        });
+        start += once;
+        state.SetIterationTime(once);
     }
     const double iterations = double(state.iterations());
-    state.counters["start_ms"] = 1000 * withoutCheck / iterations;
-    state.counters["start_checked_ms"] = 1000 * withCheck / iterations;
-    state.counters["check_alone_ms"] = 1000 * checkAlone / iterations;
-    const double slowDown = withCheck / withoutCheck - 1;
+    state.counters["start_ms"] = 1000 * start / iterations;
+    state.counters["check_ms"] = 1000 * check / iterations;
+    // How much slower the start is than it would be without the check.
+    const double slowDown = check / (start - check);
     state.counters["slowdown"] = slowDown;
     state.counters["slowdown_vs_limit"] = slowDown / allowedSlowDown;
 }
