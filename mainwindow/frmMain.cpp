@@ -9,6 +9,7 @@
 #include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/ListStatus.h"
 #include "mainwindow/MenuShortcutKeeper.h"
+#include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordListModel.h"
@@ -138,7 +139,9 @@ QString frmMain::dictionaryPath() {
 }
 
 void frmMain::OpenConnection() {
-    Module1::gConnection = store::Connection::openExisting(dictionaryPath().toStdString());
+    const QString path = dictionaryPath();
+    OldFormatOffer::offerConversion(this, path);
+    Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
     // A damaged file is found before anything is written to it.
     store::DictionaryTable::checkIntact(*Module1::gConnection);

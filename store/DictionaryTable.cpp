@@ -76,6 +76,20 @@ std::int64_t DictionaryTable::add(std::string_view word, std::string_view kramaM
     return connection_.lastInsertedId();
 }
 
+void DictionaryTable::addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                                std::string_view kramaInggil) {
+    connection_.runCommand(statements::addEntryWithId, {id, word, kramaMadya, kramaInggil});
+}
+
+void DictionaryTable::neverAssignBelow(std::int64_t nextId) {
+    if (nextId <= 1) {
+        return;
+    }
+    if (connection_.runCommand(statements::raiseNextId, {nextId}) == 0) {
+        connection_.runCommand(statements::startNextId, {nextId});
+    }
+}
+
 int DictionaryTable::remove(std::int64_t id) {
     return connection_.runCommand(statements::deleteEntry, {id});
 }

@@ -54,6 +54,13 @@ public:
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,
                      std::string_view kramaInggil);
+    // Adds an entry under a key of its own, as when entries move from another dictionary; later
+    // keys still come after the largest one ever used.
+    void addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                   std::string_view kramaInggil);
+    // The keys the database assigns from now on are at least `nextId` (never lowered), so that
+    // keys of entries deleted before a move are not handed out again.
+    void neverAssignBelow(std::int64_t nextId);
     // Both return the number of entries changed (0 when the key is not there).
     int remove(std::int64_t id);
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,

@@ -35,6 +35,17 @@ inline constexpr const char* allForms = "SELECT Id, IstilahDesc, IstilahDes FROM
 inline constexpr const char* addEntry =
     "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3)";
 
+// Only for entries moved from another dictionary, whose keys must stay as they were.
+inline constexpr const char* addEntryWithId =
+    "INSERT INTO EngToMalay(Id, Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
+
+// Where the next assigned key starts: never below ?1. The first raises the engine's own count
+// where it has one; the second starts it where it has none yet (an empty table).
+inline constexpr const char* raiseNextId =
+    "UPDATE sqlite_sequence SET seq = max(seq, ?1 - 1) WHERE name = 'EngToMalay'";
+inline constexpr const char* startNextId =
+    "INSERT INTO sqlite_sequence(name, seq) VALUES ('EngToMalay', ?1 - 1)";
+
 inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1";
 
 inline constexpr const char* updateEntry =

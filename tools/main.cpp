@@ -8,7 +8,10 @@
 //                                                       the program has it open
 //   lorvani-dictionary restore DATABASE COPY            DATABASE's entries replaced by COPY's; the
 //                                                       old DATABASE is kept as a dated copy
+//   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
+//                                                       as a new dictionary; OLD is not changed
 
+#include "legacy/JetConversion.h"
 #include "store/Backup.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
@@ -26,7 +29,8 @@ int usage() {
                  "       lorvani-dictionary export-tsv DATABASE\n"
                  "       lorvani-dictionary export-sql DATABASE\n"
                  "       lorvani-dictionary backup DATABASE COPY\n"
-                 "       lorvani-dictionary restore DATABASE COPY\n";
+                 "       lorvani-dictionary restore DATABASE COPY\n"
+                 "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
     return 2;
 }
 
@@ -83,6 +87,11 @@ int main(int argc, char* argv[]) {
             tools::backUp(arguments[1], arguments[2]);
         } else if (arguments.size() == 3 && arguments[0] == "restore") {
             tools::restore(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "convert") {
+            const std::size_t entries =
+                legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
+            std::cout << "made " << arguments[2] << " with " << entries << " entries from "
+                      << arguments[1] << '\n';
         } else {
             return tools::usage();
         }

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes that appear while it lives: records each one and presses the
-// chosen button where a box has it, otherwise OK, otherwise closes the box.
+// Answers the modal message boxes that appear while it lives: records each one and presses OK,
+// or the given button where a box has it (Yes or No to a question).
 class ModalAnswerer : public QObject {
     Q_OBJECT
 
