@@ -15,12 +15,15 @@
 #include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
+#include "services/DataLocations.h"
+#include "services/DocumentOpener.h"
 #include "services/FailureGuard.h"
 #include "services/MessageBoxes.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "ui_frmMain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -29,8 +32,6 @@
 
 namespace mainwindow {
 namespace {
-
-const char* const databaseFileName = "Lorvani.mdb";
 
 // What each empty field is answered with, in the order the fields are checked.
 const char* const enterWordMessage = "Masukkan Kata/Lebokno Tembunge ";
@@ -82,6 +83,7 @@ frmMain::frmMain(QWidget* parent)
     forms::Fonts::install();
     ui_->setupUi(this);
     forms::applyFormProperties(this);
+    setWindowIcon(resources::applicationIcon());
     // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -103,6 +105,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
     connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(ui_->mnuOpenFolder, &QAction::triggered, this,
+            guarded([this] { mnuOpenFolder_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
@@ -134,8 +138,7 @@ void frmMain::Form_Load() {
 }
 
 QString frmMain::dictionaryPath() {
-    return services::ApplicationInfo::pathInApplicationFolder(
-        QString::fromLatin1(databaseFileName));
+    return services::DataLocations::dictionaryPath();
 }
 
 void frmMain::OpenConnection() {
@@ -249,6 +252,12 @@ void frmMain::mnuRestore_Click() {
     clearFields();
     lookup_->reload();
     LoadWordList(ui_->txtSearch->text());
+}
+
+void frmMain::mnuOpenFolder_Click() {
+    // The folder of the dictionary in use, wherever it was found.
+    const QString dictionary = QString::fromStdString(Module1::gConnection->path());
+    services::openFolder(this, QFileInfo(dictionary).absolutePath());
 }
 
 void frmMain::mnuSearchAll_Click() {

@@ -33,7 +33,8 @@ public:
     // Fills the word list with the entries whose Ngoko word contains the filter (all when empty),
     // or whose Krama forms do when no Ngoko word does or Edit > Search all levels is on.
     void LoadWordList(const QString& filter);
-    // Opens the program's connection to the dictionary file in the application folder.
+    // Opens the program's connection to the dictionary file: the one beside the executable, else
+    // the user's own (see services::DataLocations).
     void OpenConnection();
     // Where that file is.
     static QString dictionaryPath();
@@ -51,6 +52,7 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void mnuOpenFolder_Click();
     void mnuSearchAll_Click();
     void mnuExit_Click();
     void mnuAbout_Click();

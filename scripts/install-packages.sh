@@ -10,11 +10,14 @@ packages=(
     fp-utils xdg-utils
     fonts-liberation2 fonts-wine fonts-noto-core fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream
 )
+case "${1:-}" in
 # Running the program also wants a viewer for its help document.
-if [ "${1:-}" = "--run" ]; then
-    packages+=(xchm)
-fi
+--run) packages+=(xchm) ;;
+# Building the Debian package: dpkg-shlibdeps (with file) finds the libraries it needs.
+--package) packages+=(dpkg-dev file lintian) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -215,10 +215,12 @@ private slots:
             }
             menus << action->menu()->objectName() + '=' + action->text() + ':' + items.join(',');
         }
-        QCOMPARE(menus, (QStringList{QString::fromUtf8("mnuFile=File:mnuBackup=Back up…,"
-                                                       "mnuRestore=Restore…,=,mnuExit=Exit"),
-                                     "mnuEdit=Edit:mnuUpdate=Update,mnuSearchAll=Search all levels",
-                                     "mnuHelp=Help:mnuAbout=About"}));
+        QCOMPARE(menus,
+                 (QStringList{QString::fromUtf8("mnuFile=File:mnuOpenFolder=Open dictionary "
+                                                "folder,mnuBackup=Back up…,mnuRestore=Restore…,"
+                                                "=,mnuExit=Exit"),
+                              "mnuEdit=Edit:mnuUpdate=Update,mnuSearchAll=Search all levels",
+                              "mnuHelp=Help:mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));
@@ -228,7 +230,22 @@ private slots:
             QVERIFY(!driver.button(button)->icon().isNull());
             QCOMPARE(driver.button(button)->iconSize(), QSize(32, 32));
         }
-        QVERIFY(!window.windowIcon().isNull());
+
+        // The icon at every size the desktop draws it, the small sizes from their own design
+        // rather than the large picture scaled down.
+        const QIcon icon = window.windowIcon();
+        QStringList sizes;
+        for (const QSize size : icon.availableSizes()) {
+            sizes << QString::number(size.width()) + 'x' + QString::number(size.height());
+        }
+        QCOMPARE(sizes, QStringList({"16x16", "22x22", "24x24", "32x32", "48x48", "64x64",
+                                     "128x128", "256x256"}));
+        for (const int size : {16, 32}) {
+            const QImage drawn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage design = QImage(QStringLiteral(":/lorvani-%1.png").arg(size))
+                                      .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(drawn, design);
+        }
     }
 
     void fontsResolveToInstalledLookAlikes() {

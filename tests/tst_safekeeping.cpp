@@ -69,7 +69,7 @@ private slots:
         for (const QAction* action : file->actions()) {
             items << action->objectName();
         }
-        QCOMPARE(items, (QStringList{"mnuBackup", "mnuRestore", "", "mnuExit"}));
+        QCOMPARE(items, (QStringList{"mnuOpenFolder", "mnuBackup", "mnuRestore", "", "mnuExit"}));
 
         QTemporaryDir elsewhere;
         const QString copy = QDir(elsewhere.path()).filePath("kamus-kelas.mdb");

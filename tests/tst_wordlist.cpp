@@ -261,7 +261,8 @@ private slots:
     void unusableDictionaryStopsTheStart_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing") << QByteArray() << "unable to open database file";
+        // Nothing beside the program, in the user's data folder or installed.
+        QTest::newRow("missing") << QByteArray() << "No dictionary found";
         QTest::newRow("corrupt") << QByteArray(8192, '\x5a') << "file is not a database";
     }
     void unusableDictionaryStopsTheStart() {
