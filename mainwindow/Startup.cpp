@@ -3,13 +3,26 @@
 #include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/StartupFailure.h"
 #include "mainwindow/frmMain.h"
+#include "services/ApplicationInfo.h"
 #include "services/FailureGuard.h"
-#include "store/DatabaseError.h"
 #include "store/Module1.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace mainwindow {
+namespace {
+
+// Where the dictionary is, or, when it is found nowhere, where a restored one would be found.
+QString dictionaryPathOrBesideProgram() {
+    try {
+        return frmMain::dictionaryPath();
+    } catch (const std::system_error&) {
+        return services::ApplicationInfo::pathInApplicationFolder(QStringLiteral("Lorvani.mdb"));
+    }
+}
+
+} // namespace
 
 std::unique_ptr<frmMain> startMainWindow() {
     auto window = std::make_unique<frmMain>();
@@ -23,9 +36,10 @@ std::unique_ptr<frmMain> startMainWindow() {
             try {
                 window->Form_Load();
                 loaded = true;
-            } catch (const store::DatabaseError& failure) {
+            } catch (const std::system_error& failure) {
+                // The engine's failures, and a dictionary found nowhere.
                 Module1::gConnection.reset();
-                const QString path = frmMain::dictionaryPath();
+                const QString path = dictionaryPathOrBesideProgram();
                 tryAgain = showStartupFailure(failure, path) && restoreDictionaryAtStart(path);
             }
         }

@@ -1,6 +1,7 @@
 #include "mainwindow/StartupFailure.h"
 
 #include "services/ApplicationInfo.h"
+#include "store/DatabaseError.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -77,7 +78,10 @@ store::OpenFailure kindOf(const std::system_error& failure, const QString& path)
 
 QString startupFailureMessage(const std::system_error& failure, const QString& path) {
     return startupFailureText(kindOf(failure, path), QFileInfo(path).fileName()) +
-           QStringLiteral("\n\n(SQLite %1: %2)")
+           QStringLiteral("\n\n(%1 %2: %3)")
+               .arg(failure.code().category() == store::sqliteCategory()
+                        ? QStringLiteral("SQLite")
+                        : QString::fromLatin1(failure.code().category().name()))
                .arg(failure.code().value())
                .arg(QString::fromUtf8(failure.what()));
 }

@@ -64,7 +64,8 @@ private slots:
                             QStringList phrases) {
             QTest::newRow(name) << int(situation) << number << phrases;
         };
-        row("missing", Situation::Missing, 14,
+        // Found nowhere: the search for the file reports it, with the system's number.
+        row("missing", Situation::Missing, 2,
             {"tidak ada di folder program", "ora ana ing folder program",
              "is not in the program's folder", "Press Restore… to put a backup"});
         row("empty file", Situation::Empty, 1,
@@ -130,7 +131,8 @@ private slots:
             QVERIFY2(box.text.contains(phrase), qPrintable(phrase + " not in: " + box.text));
         }
         // The engine's own number and text stay, as a detail line at the end.
-        const QRegularExpression detail(QStringLiteral("\\n\\(SQLite (\\d+): [^\\n]+\\)$"));
+        const QRegularExpression detail(
+            QStringLiteral("\\n\\((?:SQLite|generic) (\\d+): [^\\n]+(\\n[^\\n]+)*\\)$"));
         const QRegularExpressionMatch match = detail.match(box.text);
         QVERIFY2(match.hasMatch(), qPrintable(box.text));
         QCOMPARE(match.captured(1).toInt() & 0xff, engineNumber);
