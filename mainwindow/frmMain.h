@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/EntryEdits.h"
 #include "store/DictionaryTable.h"
 
 #include <QMainWindow>
@@ -15,13 +16,15 @@ namespace lookup {
 class DictionaryLookup;
 }
 namespace mainwindow {
+class EditHistory;
 class WordListModel;
-}
+} // namespace mainwindow
+class QLabel;
 class QPlainTextEdit;
 class frmAbout;
 
 // The main window: the word list with its search box on the left, the entry editor on the right.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, private mainwindow::EntryEdits {
     Q_OBJECT
 
 public:
@@ -41,6 +44,10 @@ public:
     // Replaces the entry last picked in the list with the three fields.
     void UpdateEntry();
 
+    // The changes made to the dictionary in this run (Edit > Undo, Edit > Redo). Other commands
+    // that change the dictionary push themselves here to be undone in one step.
+    mainwindow::EditHistory& editHistory() { return *history_; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,16 +62,32 @@ private:
     void mnuOpenFolder_Click();
     void mnuSearchAll_Click();
     void mnuExit_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuContents_Click();
     void mnuAbout_Click();
     void mnuRestore_Click();
 
+    // Enter and Down in the search box.
+    void txtSearch_Enter();
+    void txtSearch_Down();
+
+    // Notes in the status bar when the dictionary can be read but not written.
+    void checkWriteAccess();
+    // Every change that undo and redo make to an entry comes through here: the guarded write,
+    // then the list again.
+    mainwindow::EditOutcome changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
+                                        const std::optional<store::EntryForms>& to) override;
+    // Rebuilds the list for what the search box holds.
+    void refreshList();
+    // A short message across the status bar, until the next one.
+    void showStatus(const QString& message);
+    // Tells what came of an undo or redo.
+    void reportStep(const QString& doneMessage, mainwindow::EditOutcome outcome,
+                    const QString& commandText);
+
     // The three editor fields' texts as they are stored: UTF-8, exactly as typed.
-    struct EditorTexts {
-        QByteArray word;
-        QByteArray kramaMadya;
-        QByteArray kramaInggil;
-    };
-    EditorTexts editorTexts() const;
+    store::EntryForms editorForms() const;
     // Says which of the three fields is empty, if one is; true when all hold text.
     bool checkFieldsFilled();
     void clearFields();
@@ -75,6 +98,8 @@ private:
     mainwindow::WordListModel* wordList_;
     // The dictionary's entries as the list searches them; made when the connection opens.
     std::unique_ptr<lookup::DictionaryLookup> lookup_;
+    mainwindow::EditHistory* history_;
+    QLabel* readOnlyNote_;
     QPointer<frmAbout> about_;
     // The entry last picked, as stored when it was picked, and the fields' texts right after.
     std::optional<store::EntryForms> picked_;

@@ -87,6 +87,14 @@ public:
     // another program's writes to this database wait until the copy is done.
     void copyInto(Connection& destination);
 
+    // Fails with the engine's error when nothing could be written to the file now: it is
+    // write-protected, its folder cannot take the journal, or the disk is full. Changes nothing;
+    // a file that another program holds locked counts as writable.
+    void checkWritable();
+
+    // How long a statement waits for another program's write to finish before it gives up.
+    void setBusyTimeout(int milliseconds);
+
 private:
     Connection(sqlite3* db, std::string path);
     static std::unique_ptr<Connection> open(const std::string& path, int flags);
@@ -95,6 +103,7 @@ private:
 
     sqlite3* db_;
     std::string path_;
+    int busyTimeout_ = 0;
 };
 
 } // namespace store

@@ -66,14 +66,25 @@ public:
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
 
+    // Remove or replace an entry and return the forms it held before, or nothing when its key
+    // is not there (then nothing changed).
+    std::optional<EntryForms> take(std::int64_t id);
+    std::optional<EntryForms> replace(std::int64_t id, const EntryForms& forms);
+
     // The forms an entry holds now, or nothing when its key is not there.
     std::optional<EntryForms> find(std::int64_t id) const;
+    // How many entries have this Ngoko word (ignoring case).
+    std::int64_t countWord(std::string_view word) const;
 
-    // Changes an entry only while it holds `expected`, compared byte for byte (not by the word's
-    // case-blind order), and then writes only the forms in which `forms` differs from
-    // `expected`, so forms nobody edited keep their exact bytes. Returns false, having written
-    // nothing, when the entry was changed meanwhile (by another program, say) or is gone.
-    // Reading and writing happen in one write transaction.
+    // Changes that take back or repeat an earlier one. Each changes the entry only while it is
+    // as the earlier change left it, and returns whether it did: false means the entry was
+    // changed meanwhile (by another program, say) and nothing was done.
+    // Puts an entry back under its own key, unless the key is taken.
+    bool restore(std::int64_t id, const EntryForms& forms);
+    bool removeIfUnchanged(std::int64_t id, const EntryForms& expected);
+    // Compares `expected` byte for byte (not by the word's case-blind order) and then writes
+    // only the forms in which `forms` differs from it, so forms nobody edited keep their exact
+    // bytes. Reading and writing happen in one write transaction.
     bool updateIfUnchanged(std::int64_t id, const EntryForms& expected, const EntryForms& forms);
 
 private:

@@ -61,4 +61,19 @@ inline constexpr const char* updateKramaMadya =
 inline constexpr const char* updateKramaInggil =
     "UPDATE EngToMalay SET IstilahDes = ?1 WHERE Id = ?2";
 
+// Puts an entry back under its own key; does nothing when the key is taken.
+inline constexpr const char* restoreEntry = "INSERT OR IGNORE INTO EngToMalay(Id, Istilah, "
+                                            "IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
+
+// The guarded delete changes an entry only while it holds exactly the expected forms, byte
+// for byte (the word column otherwise compares without case). An empty value in the database
+// sense reads as the empty text, as everywhere else.
+inline constexpr const char* deleteUnchangedEntry =
+    "DELETE FROM EngToMalay WHERE Id = ?1 AND IFNULL(Istilah, '') = ?2 COLLATE BINARY "
+    "AND IFNULL(IstilahDesc, '') = ?3 AND IFNULL(IstilahDes, '') = ?4";
+
+// How many entries have exactly this Ngoko word, ignoring case as the list does.
+inline constexpr const char* countWord = "SELECT COUNT(*) AS Entries FROM EngToMalay "
+                                         "WHERE Istilah = ?1";
+
 } // namespace store::statements

@@ -4,6 +4,8 @@
 //                                                       DATABASE exists already
 //   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
+//   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
+//                                                       forms in the wrong field and blanks
 //   lorvani-dictionary backup DATABASE COPY             a consistent copy of DATABASE, also while
 //                                                       the program has it open
 //   lorvani-dictionary restore DATABASE COPY            DATABASE's entries replaced by COPY's; the
@@ -17,6 +19,7 @@
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
+#include "tools/DictionaryCheck.h"
 
 #include <filesystem>
 #include <iostream>
@@ -28,6 +31,7 @@ int usage() {
     std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
                  "       lorvani-dictionary export-tsv DATABASE\n"
                  "       lorvani-dictionary export-sql DATABASE\n"
+                 "       lorvani-dictionary check DATABASE|TSV\n"
                  "       lorvani-dictionary backup DATABASE COPY\n"
                  "       lorvani-dictionary restore DATABASE COPY\n"
                  "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
@@ -92,6 +96,8 @@ int main(int argc, char* argv[]) {
                 legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
             std::cout << "made " << arguments[2] << " with " << entries << " entries from "
                       << arguments[1] << '\n';
+        } else if (arguments.size() == 2 && arguments[0] == "check") {
+            return tools::DictionaryCheck::run(arguments[1], std::cout);
         } else {
             return tools::usage();
         }
