@@ -37,7 +37,6 @@ public:
     int update(std::int64_t key, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
     int remove(std::int64_t key);
-
     // The guarded changes of store::DictionaryTable (what undo and redo use), with the index
     // kept in step: take and replace return the forms the entry held, restore and the
     // ...IfUnchanged changes whether they changed anything.

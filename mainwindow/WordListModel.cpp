@@ -63,7 +63,12 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     if (index.column() == 0) {
         return QString::number(index.row() + 1);
     }
-    return subItemText(index.row() + 1, index.column());
+    if (index.column() >= keySubItem) {
+        return subItemText(index.row() + 1, index.column());
+    }
+    const std::uint32_t row = lookup_->rows()[static_cast<std::size_t>(index.row())];
+    return paintedText(
+        trimSpaces(lookup_->index().text(row, static_cast<lookup::Level>(index.column() - 1))));
 }
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,6 +6,7 @@
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
 #include "lookup/DictionaryLookup.h"
+#include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/DictionaryWrite.h"
 #include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
@@ -13,9 +14,11 @@
 #include "mainwindow/Feedback.h"
 #include "mainwindow/HistoryKeys.h"
 #include "mainwindow/ListStatus.h"
+#include "mainwindow/MenuShortcutKeeper.h"
 #include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/SearchBoxKeys.h"
+#include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
@@ -49,6 +52,12 @@ const char* const pickWordFirstMessage =
     "Pilih Kata dulu/Pilihen Tembunge dhisik/Pick a word first.";
 const char* const wordGoneMessage =
     "Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.";
+const char* const updatedElsewhereMessage =
+    "Kata ini sudah diubah di tempat lain; tidak ada yang diubah./Tembung iki wis diowahi ing "
+    "papan liya; ora ana sing diowahi./This word was changed elsewhere meanwhile; nothing was "
+    "changed.\n\nSekarang/Saiki/Now:\n%1\n%2\n%3";
+// How much of each current form the message above shows.
+constexpr qsizetype formShownInMessage = 200;
 
 // Sub-items of a list row: the three forms, then the key, which has no column of its own.
 constexpr int wordSubItem = 1;
@@ -61,6 +70,15 @@ constexpr int statusPanelTwips = 1440;
 
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+store::DictionaryTable dictionary() {
+    return store::DictionaryTable(*Module1::gConnection);
+}
+
+QString formForMessage(const std::string& form) {
+    const QString text = QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()));
+    return text.size() <= formShownInMessage ? text : text.left(formShownInMessage) + QChar(0x2026);
 }
 
 } // namespace
@@ -111,8 +129,11 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuRedo, &QAction::triggered, this, guarded([this] { mnuRedo_Click(); }));
     connect(ui_->mnuContents, &QAction::triggered, this, guarded([this] { mnuContents_Click(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
+    connect(ui_->mnuBackup, &QAction::triggered, this, guarded([this] { backUpDictionary(this); }));
+    connect(ui_->mnuRestore, &QAction::triggered, this, guarded([this] { mnuRestore_Click(); }));
     ui_->mnuSearchAll->setChecked(ProgramSettings::searchAllLevels());
     connect(ui_->mnuSearchAll, &QAction::toggled, this, guarded([this] { mnuSearchAll_Click(); }));
+    new MenuShortcutKeeper(this, {ui_->mnuUpdate});
 
     // Keys: Redo answers both usual keys; F10 opens the File menu (Alt alone and Alt+letter are
     // the menu bar's own).
@@ -135,7 +156,7 @@ frmMain::frmMain(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        move(placeInside(frameGeometry(), screen->availableGeometry()));
     }
     ui_->txtSearch->setFocus();
 }
@@ -150,6 +171,10 @@ void frmMain::Form_Load() {
     OpenConnection();
     checkWriteAccess();
     LoadWordList(QString());
+}
+
+QString frmMain::dictionaryPath() {
+    return services::DataLocations::dictionaryPath();
 }
 
 void frmMain::checkWriteAccess() {
@@ -168,10 +193,12 @@ void frmMain::checkWriteAccess() {
 }
 
 void frmMain::OpenConnection() {
-    const QString path = services::DataLocations::dictionaryPath();
+    const QString path = dictionaryPath();
     OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
+    // A damaged file is found before anything is written to it.
+    store::DictionaryTable::checkIntact(*Module1::gConnection);
     lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
 }
 
@@ -216,10 +243,16 @@ void frmMain::txtSearch_Down() {
 
 void frmMain::lstView_ItemClick(int rowNumber) {
     // The row is looked up by its number, which is its position in the list.
-    ui_->txtWord->setPlainText(wordList_->subItemText(rowNumber, wordSubItem));
-    ui_->txtMeaning->setPlainText(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
-    ui_->txtMeaning2->setPlainText(wordList_->subItemText(rowNumber, kramaInggilSubItem));
+    ui_->txtWord->showValue(wordList_->subItemText(rowNumber, wordSubItem));
+    ui_->txtMeaning->showValue(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
+    ui_->txtMeaning2->showValue(wordList_->subItemText(rowNumber, kramaInggilSubItem));
     ui_->gintIdItem->setText(wordList_->subItemText(rowNumber, idSubItem));
+    // The entry as stored now, untrimmed, and what the fields showed of it: Update compares the
+    // one and writes only the forms whose field differs from the other.
+    bool isNumber = false;
+    const qint64 id = ui_->gintIdItem->text().toLongLong(&isNumber);
+    picked_ = isNumber ? dictionary().find(id) : std::nullopt;
+    pickedShown_ = {ui_->txtWord->value(), ui_->txtMeaning->value(), ui_->txtMeaning2->value()};
 }
 
 void frmMain::cmdNew_Click() {
@@ -269,17 +302,45 @@ void frmMain::UpdateEntry() {
     if (!id || !checkFieldsFilled()) {
         return;
     }
-    const store::EntryForms forms = editorForms();
-    std::optional<store::EntryForms> before;
-    if (!writeDictionary(this, [&] { before = lookup_->replace(*id, forms); })) {
-        return;
-    }
-    if (!before) {
+    if (!picked_) {
         services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
-    const QString word = QString::fromStdString(forms.word);
-    history_->push(new EntryChange(updateCommandText(word), *this, *id, before, forms));
+    // Only the forms edited since the entry was picked are written; the others keep their bytes.
+    const store::EntryForms typed = editorForms();
+    store::EntryForms replacement = *picked_;
+    const std::string store::EntryForms::*const forms[] = {
+        &store::EntryForms::word, &store::EntryForms::kramaMadya, &store::EntryForms::kramaInggil};
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        const std::string& form = typed.*forms[i];
+        if (QString::fromStdString(form) != pickedShown_.at(qsizetype(i))) {
+            const_cast<std::string&>(replacement.*forms[i]) = form;
+        }
+    }
+    bool updated = false;
+    std::optional<store::EntryForms> current;
+    if (!writeDictionary(this, [&] {
+            updated = lookup_->updateIfUnchanged(*id, *picked_, replacement);
+            if (!updated) {
+                current = dictionary().find(*id);
+            }
+        })) {
+        return;
+    }
+    if (!updated) {
+        if (!current) {
+            services::showAlert(this, QString::fromUtf8(wordGoneMessage));
+            return;
+        }
+        services::showAlert(this, QString::fromUtf8(updatedElsewhereMessage)
+                                      .arg(formForMessage(current->word),
+                                           formForMessage(current->kramaMadya),
+                                           formForMessage(current->kramaInggil)));
+        return;
+    }
+    const QString word = QString::fromStdString(replacement.word);
+    history_->push(new EntryChange(updateCommandText(word), *this, *id, *picked_, replacement));
+    picked_ = replacement;
     LoadWordList(QString());
     clearFields();
     showStatus(updatedMessage(word));
@@ -346,6 +407,18 @@ void frmMain::mnuContents_Click() {
     about::openHelpDocument(this);
 }
 
+void frmMain::mnuRestore_Click() {
+    if (!restoreDictionary(this)) {
+        return;
+    }
+    // Keys of the old content mean other entries now: nothing stays picked.
+    ui_->gintIdItem->clear();
+    picked_.reset();
+    clearFields();
+    lookup_->reload();
+    LoadWordList(ui_->txtSearch->text());
+}
+
 void frmMain::mnuOpenFolder_Click() {
     // The folder of the dictionary in use, wherever it was found.
     const QString dictionary = QString::fromStdString(Module1::gConnection->path());
@@ -392,9 +465,8 @@ bool frmMain::checkFieldsFilled() {
 }
 
 store::EntryForms frmMain::editorForms() const {
-    return {editorFieldText(ui_->txtWord).toStdString(),
-            editorFieldText(ui_->txtMeaning).toStdString(),
-            editorFieldText(ui_->txtMeaning2).toStdString()};
+    return {ui_->txtWord->value().toStdString(), ui_->txtMeaning->value().toStdString(),
+            ui_->txtMeaning2->value().toStdString()};
 }
 
 void frmMain::clearFields() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "mainwindow/EntryEdits.h"
+#include "store/DictionaryTable.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -37,6 +39,8 @@ public:
     // Opens the program's connection to the dictionary file: the one beside the executable, else
     // the user's own (see services::DataLocations).
     void OpenConnection();
+    // Where that file is.
+    static QString dictionaryPath();
     // Replaces the entry last picked in the list with the three fields.
     void UpdateEntry();
 
@@ -62,6 +66,8 @@ private:
     void mnuRedo_Click();
     void mnuContents_Click();
     void mnuAbout_Click();
+    void mnuRestore_Click();
+
     // Enter and Down in the search box.
     void txtSearch_Enter();
     void txtSearch_Down();
@@ -95,6 +101,9 @@ private:
     mainwindow::EditHistory* history_;
     QLabel* readOnlyNote_;
     QPointer<frmAbout> about_;
+    // The entry last picked, as stored when it was picked, and the fields' texts right after.
+    std::optional<store::EntryForms> picked_;
+    QStringList pickedShown_;
     // Where the mouse holds the window while the program itself moves it.
     std::optional<QPoint> dragOffset_;
 };

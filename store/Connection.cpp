@@ -62,6 +62,10 @@ std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
     return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
 }
 
+std::unique_ptr<Connection> Connection::openReadOnly(const std::string& path) {
+    return open(path, SQLITE_OPEN_READONLY);
+}
+
 void Connection::fail() const {
     throw DatabaseError(sqlite3_extended_errcode(db_),
                         std::string(sqlite3_errmsg(db_)) + ": " + path_);
@@ -212,8 +216,47 @@ void Connection::runScript(const char* sql) {
     }
 }
 
+void Connection::rollBack() noexcept {
+    if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 std::int64_t Connection::lastInsertedId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+std::string Connection::quickCheck() {
+    std::string firstRow;
+    runQuery("PRAGMA quick_check", {}, {"quick_check"}, [&firstRow](auto values) {
+        if (firstRow.empty()) {
+            firstRow = values[0];
+        }
+    });
+    return firstRow;
+}
+
+void Connection::copyInto(Connection& destination) {
+    sqlite3_backup* backup = sqlite3_backup_init(destination.db_, "main", db_, "main");
+    if (backup == nullptr) {
+        destination.fail();
+    }
+    // All pages in one step, so the copy is one consistent state; a lock held by another program
+    // is waited for a while (each connection's busy timeout, then a few more tries).
+    constexpr int attempts = 20;
+    int code = SQLITE_OK;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        code = sqlite3_backup_step(backup, -1);
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED) {
+            break;
+        }
+        sqlite3_sleep(100);
+    }
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) {
+        throw DatabaseError(code, std::string(sqlite3_errstr(code)) + ": " + path_ + " -> " +
+                                      destination.path_);
+    }
 }
 
 void Connection::checkWritable() {
@@ -230,9 +273,7 @@ void Connection::checkWritable() {
     const int code = sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr);
     const int extended = sqlite3_extended_errcode(db_);
     const std::string message = sqlite3_errmsg(db_);
-    if (sqlite3_get_autocommit(db_) == 0) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    rollBack();
     sqlite3_busy_timeout(db_, busyTimeout_);
     if (code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY) {
         throw DatabaseError(extended, message + ": " + path_);

@@ -41,6 +41,8 @@ public:
     static std::unique_ptr<Connection> openExisting(const std::string& path);
     // Creates a new, empty database file; fails when the file is already there.
     static std::unique_ptr<Connection> createNew(const std::string& path);
+    // Opens a database file that must already exist, for reading only.
+    static std::unique_ptr<Connection> openReadOnly(const std::string& path);
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -71,7 +73,19 @@ public:
     // Runs one or more statements without parameters (schema set-up, transactions).
     void runScript(const char* sql);
 
+    // Ends the open transaction without its changes; does nothing when none is open.
+    void rollBack() noexcept;
+
     std::int64_t lastInsertedId() const;
+
+    // The engine's quick check of the file's structure: "ok", or the first problem it found.
+    // Reads every page and writes nothing.
+    std::string quickCheck();
+
+    // Replaces the whole content of the destination's database with a consistent copy of this
+    // one, through SQLite's online backup: the destination's own journal protects it, and
+    // another program's writes to this database wait until the copy is done.
+    void copyInto(Connection& destination);
 
     // Fails with the engine's error when nothing could be written to the file now: it is
     // write-protected, its folder cannot take the journal, or the disk is full. Changes nothing;

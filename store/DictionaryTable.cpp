@@ -1,7 +1,11 @@
 #include "store/DictionaryTable.h"
 
 #include "store/Connection.h"
+#include "store/DatabaseError.h"
 #include "store/Statements.h"
+#include "store/Transaction.h"
+
+#include <sqlite3.h>
 
 namespace store {
 
@@ -14,6 +18,13 @@ void DictionaryTable::createIn(Connection& connection) {
 
 void DictionaryTable::checkIn(Connection& connection) {
     connection.runQuery(statements::checkTable, {}, {}, [](auto) {});
+}
+
+void DictionaryTable::checkIntact(Connection& connection) {
+    const std::string finding = connection.quickCheck();
+    if (finding != "ok") {
+        throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + finding + ": " + connection.path());
+    }
 }
 
 void DictionaryTable::forEachEntry(std::string_view filter, const EntryHandler& onEntry) const {
@@ -140,9 +151,22 @@ bool DictionaryTable::removeIfUnchanged(std::int64_t id, const EntryForms& expec
 
 bool DictionaryTable::updateIfUnchanged(std::int64_t id, const EntryForms& expected,
                                         const EntryForms& forms) {
-    return connection_.runCommand(statements::updateUnchangedEntry,
-                                  {forms.word, forms.kramaMadya, forms.kramaInggil, id,
-                                   expected.word, expected.kramaMadya, expected.kramaInggil}) > 0;
+    Transaction transaction(connection_);
+    if (find(id) != expected) {
+        return false;
+    }
+    const std::pair<const std::string EntryForms::*, const char*> columns[] = {
+        {&EntryForms::word, statements::updateWord},
+        {&EntryForms::kramaMadya, statements::updateKramaMadya},
+        {&EntryForms::kramaInggil, statements::updateKramaInggil},
+    };
+    for (const auto& [form, statement] : columns) {
+        if (forms.*form != expected.*form) {
+            connection_.runCommand(statement, {std::string_view(forms.*form), id});
+        }
+    }
+    transaction.commit();
+    return true;
 }
 
 } // namespace store

@@ -35,6 +35,9 @@ public:
     static void createIn(Connection& connection);
     // Fails with the engine's error when the database holds no usable table.
     static void checkIn(Connection& connection);
+    // Fails with SQLITE_CORRUPT and the engine's finding when the file's structure is damaged.
+    // Reads every page once and writes nothing.
+    static void checkIntact(Connection& connection);
 
     // Every entry whose Ngoko word contains the filter (all entries for an empty filter),
     // ordered by the Ngoko word.
@@ -79,6 +82,9 @@ public:
     // Puts an entry back under its own key, unless the key is taken.
     bool restore(std::int64_t id, const EntryForms& forms);
     bool removeIfUnchanged(std::int64_t id, const EntryForms& expected);
+    // Compares `expected` byte for byte (not by the word's case-blind order) and then writes
+    // only the forms in which `forms` differs from it, so forms nobody edited keep their exact
+    // bytes. Reading and writing happen in one write transaction.
     bool updateIfUnchanged(std::int64_t id, const EntryForms& expected, const EntryForms& forms);
 
 private:

@@ -54,21 +54,23 @@ inline constexpr const char* updateEntry =
 inline constexpr const char* findEntry =
     "SELECT Istilah, IstilahDesc, IstilahDes FROM EngToMalay WHERE Id = ?1";
 
+// One statement per form, so an update touches only the forms that were edited.
+inline constexpr const char* updateWord = "UPDATE EngToMalay SET Istilah = ?1 WHERE Id = ?2";
+inline constexpr const char* updateKramaMadya =
+    "UPDATE EngToMalay SET IstilahDesc = ?1 WHERE Id = ?2";
+inline constexpr const char* updateKramaInggil =
+    "UPDATE EngToMalay SET IstilahDes = ?1 WHERE Id = ?2";
+
 // Puts an entry back under its own key; does nothing when the key is taken.
 inline constexpr const char* restoreEntry = "INSERT OR IGNORE INTO EngToMalay(Id, Istilah, "
                                             "IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
 
-// The guarded statements change an entry only while it holds exactly the expected forms, byte
+// The guarded delete changes an entry only while it holds exactly the expected forms, byte
 // for byte (the word column otherwise compares without case). An empty value in the database
 // sense reads as the empty text, as everywhere else.
 inline constexpr const char* deleteUnchangedEntry =
     "DELETE FROM EngToMalay WHERE Id = ?1 AND IFNULL(Istilah, '') = ?2 COLLATE BINARY "
     "AND IFNULL(IstilahDesc, '') = ?3 AND IFNULL(IstilahDes, '') = ?4";
-
-inline constexpr const char* updateUnchangedEntry =
-    "UPDATE EngToMalay SET Istilah = ?1, IstilahDesc = ?2, IstilahDes = ?3 WHERE Id = ?4 "
-    "AND IFNULL(Istilah, '') = ?5 COLLATE BINARY AND IFNULL(IstilahDesc, '') = ?6 "
-    "AND IFNULL(IstilahDes, '') = ?7";
 
 // How many entries have exactly this Ngoko word, ignoring case as the list does.
 inline constexpr const char* countWord = "SELECT COUNT(*) AS Entries FROM EngToMalay "

@@ -221,10 +221,13 @@ private slots:
             menus << action->menu()->objectName() + '=' + action->text().remove('&') + ':' +
                          items.join(',');
         }
-        QCOMPARE(menus, (QStringList{"mnuFile=File:mnuOpenFolder=Open dictionary folder,mnuExit=Exit",
-                                     "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update,"
-                                     "mnuSearchAll=Search all levels",
-                                     "mnuHelp=Help:mnuContents=Contents,mnuAbout=About"}));
+        QCOMPARE(menus,
+                 (QStringList{QString::fromUtf8("mnuFile=File:mnuOpenFolder=Open dictionary "
+                                                "folder,mnuBackup=Back up…,mnuRestore=Restore…,"
+                                                "mnuExit=Exit"),
+                              "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update,"
+                              "mnuSearchAll=Search all levels",
+                              "mnuHelp=Help:mnuContents=Contents,mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));

@@ -304,7 +304,7 @@ private slots:
         const QString text = answerer.seen().first().text;
         QVERIFY2(text.contains(expected), qPrintable(text));
         QVERIFY2(text.contains(dictionary.databasePath()), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("error '\\d+'")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("(SQLite|generic) \\d+")), qPrintable(text));
         QCOMPARE(answerer.seen().first().icon, QMessageBox::Critical);
         QCOMPARE(ends_.exitCodes(), QList<int>{1});
         // Never made a file where there was none.

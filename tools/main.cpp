@@ -6,10 +6,15 @@
 //   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
 //   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
 //                                                       forms in the wrong field and blanks
+//   lorvani-dictionary backup DATABASE COPY             a consistent copy of DATABASE, also while
+//                                                       the program has it open
+//   lorvani-dictionary restore DATABASE COPY            DATABASE's entries replaced by COPY's; the
+//                                                       old DATABASE is kept as a dated copy
 //   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
 //                                                       as a new dictionary; OLD is not changed
 
 #include "legacy/JetConversion.h"
+#include "store/Backup.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
@@ -27,6 +32,8 @@ int usage() {
                  "       lorvani-dictionary export-tsv DATABASE\n"
                  "       lorvani-dictionary export-sql DATABASE\n"
                  "       lorvani-dictionary check DATABASE|TSV\n"
+                 "       lorvani-dictionary backup DATABASE COPY\n"
+                 "       lorvani-dictionary restore DATABASE COPY\n"
                  "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
     return 2;
 }
@@ -54,6 +61,20 @@ void exportEntries(const std::filesystem::path& database, bool asSql) {
     });
 }
 
+void backUp(const std::string& database, const std::string& copy) {
+    const auto connection = store::Connection::openExisting(database);
+    store::DictionaryTable::checkIn(*connection);
+    store::Backup::write(*connection, copy);
+    std::cout << "copied " << database << " to " << copy << '\n';
+}
+
+void restore(const std::string& database, const std::string& copy) {
+    const auto connection = store::Connection::openExisting(database);
+    const std::string kept = store::Backup::restore(*connection, copy);
+    std::cout << "kept the old dictionary as " << kept << "\nrestored " << database << " from "
+              << copy << '\n';
+}
+
 } // namespace
 } // namespace tools
 
@@ -66,6 +87,10 @@ int main(int argc, char* argv[]) {
             tools::exportEntries(arguments[1], false);
         } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
             tools::exportEntries(arguments[1], true);
+        } else if (arguments.size() == 3 && arguments[0] == "backup") {
+            tools::backUp(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "restore") {
+            tools::restore(arguments[1], arguments[2]);
         } else if (arguments.size() == 3 && arguments[0] == "convert") {
             const std::size_t entries =
                 legacy::JetConversion::toNewFile(arguments[1], arguments[2]);

@@ -1,0 +1,241 @@
+#include "mainwindow/Startup.h"
+#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/frmMain.h"
+#include "store/Connection.h"
+#include "store/StarterDictionary.h"
+#include "support/FileDialogAnswerer.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalAnswerer.h"
+#include "support/ProgramEndRecorder.h"
+#include "support/TestDictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+enum class Situation { Missing, Empty, OtherFormat, NoTable, Damaged, Locked, JournalUnreadable };
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// A table page in the middle loses its header; the first page, with the table, stays whole.
+void damage(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.seek(6 * 4096);
+    file.write(QByteArray(16, '\xee'));
+}
+
+std::vector<TestEntry> manyEntries() {
+    std::vector<TestEntry> entries;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string word = "tembung" + std::to_string(i);
+        entries.push_back({word, word + "-madya", word + "-inggil"});
+    }
+    return entries;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    ProgramEndRecorder ends_;
+
+private slots:
+    void init() { ends_.clear(); }
+
+    void eachStartFailureSaysWhatToDo_data() {
+        QTest::addColumn<int>("situation");
+        QTest::addColumn<int>("engineNumber");
+        QTest::addColumn<QStringList>("phrases");
+        const auto row = [](const char* name, Situation situation, int number,
+                            QStringList phrases) {
+            QTest::newRow(name) << int(situation) << number << phrases;
+        };
+        // Found nowhere: the search for the file reports it, with the system's number.
+        row("missing", Situation::Missing, 2,
+            {"tidak ada di folder program", "ora ana ing folder program",
+             "is not in the program's folder", "Press Restore… to put a backup"});
+        row("empty file", Situation::Empty, 1,
+            {"bukan kamus Lorvani", "dudu kamus Lorvani", "is not a Lorvani dictionary"});
+        row("other format", Situation::OtherFormat, 26,
+            {"bukan kamus Lorvani", "dudu kamus Lorvani", "is not a Lorvani dictionary"});
+        row("no table", Situation::NoTable, 1,
+            {"bukan kamus Lorvani", "dudu kamus Lorvani", "Press Restore… to replace it"});
+        row("damaged page", Situation::Damaged, 11,
+            {"rusak. Tidak ada yang ditulis", "Ora ana sing ditulis", "is damaged",
+             "Nothing was written to it", "Press Restore… to put back a backup"});
+        row("locked", Situation::Locked, 5,
+            {"dikunci program lain", "dikunci program liya", "locked by another program"});
+        row("journal cannot be played back", Situation::JournalUnreadable, 10,
+            {"tidak dapat dibaca atau dipakai", "ora bisa diwaca utawa dienggo",
+             "Lorvani.mdb-journal beside it cannot be read", "Do not delete the -journal file"});
+    }
+    void eachStartFailureSaysWhatToDo() {
+        QFETCH(int, situation);
+        QFETCH(int, engineNumber);
+        QFETCH(QStringList, phrases);
+        const auto kind = Situation(situation);
+        TestDictionary dictionary(kind == Situation::Damaged ? manyEntries()
+                                                             : std::vector<TestEntry>{});
+        const QString path = dictionary.databasePath();
+        std::unique_ptr<store::Connection> holder;
+        switch (kind) {
+        case Situation::Missing:
+            QVERIFY(QFile::remove(path));
+            break;
+        case Situation::Empty:
+            writeFile(path, {});
+            break;
+        case Situation::OtherFormat:
+            writeFile(path, QByteArray(8192, '\x5a'));
+            break;
+        case Situation::NoTable:
+            QVERIFY(QFile::remove(path));
+            store::Connection::createNew(path.toStdString())->runScript("CREATE TABLE x(a)");
+            break;
+        case Situation::Damaged:
+            damage(path);
+            break;
+        case Situation::Locked:
+            holder = store::Connection::openExisting(path.toStdString());
+            holder->runScript("BEGIN EXCLUSIVE; INSERT INTO EngToMalay(Istilah) VALUES ('x')");
+            break;
+        case Situation::JournalUnreadable:
+            // A journal the engine must play back but cannot read.
+            QVERIFY(QDir(dictionary.folder()).mkdir("Lorvani.mdb-journal"));
+            break;
+        }
+        const QByteArray before = fileBytes(path);
+        const bool existed = QFile::exists(path);
+
+        ModalAnswerer answerer;
+        const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
+        QVERIFY(window == nullptr);
+        QCOMPARE(answerer.seen().size(), 1);
+        const ModalAnswerer::Seen& box = answerer.seen().first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        for (const QString& phrase : phrases) {
+            QVERIFY2(box.text.contains(phrase), qPrintable(phrase + " not in: " + box.text));
+        }
+        // The engine's own number and text stay, as a detail line at the end.
+        const QRegularExpression detail(
+            QStringLiteral("\\n\\((?:SQLite|generic) (\\d+): [^\\n]+(\\n[^\\n]+)*\\)$"));
+        const QRegularExpressionMatch match = detail.match(box.text);
+        QVERIFY2(match.hasMatch(), qPrintable(box.text));
+        QCOMPARE(match.captured(1).toInt() & 0xff, engineNumber);
+        QCOMPARE(ends_.exitCodes(), QList<int>{1});
+        // Nothing was written, and no file was made where there was none.
+        QCOMPARE(QFile::exists(path), existed);
+        if (holder) {
+            holder->runScript("ROLLBACK");
+        }
+        QCOMPARE(fileBytes(path), before);
+        if (kind != Situation::JournalUnreadable) {
+            QVERIFY(!QFile::exists(path + "-journal"));
+        }
+    }
+
+    void anUnusableFileCanBeReplacedByABackupAtStart_data() {
+        QTest::addColumn<int>("situation");
+        QTest::newRow("damaged") << int(Situation::Damaged);
+        QTest::newRow("missing") << int(Situation::Missing);
+        QTest::newRow("other format") << int(Situation::OtherFormat);
+    }
+    void anUnusableFileCanBeReplacedByABackupAtStart() {
+        QFETCH(int, situation);
+        TestDictionary dictionary(manyEntries());
+        QTemporaryDir elsewhere;
+        const QString backup = QDir(elsewhere.path()).filePath("cadangan.mdb");
+        store::writeNewDictionary(backup.toStdString(), {{"omah", "griya", "dalem"}});
+        switch (Situation(situation)) {
+        case Situation::Damaged:
+            damage(dictionary.databasePath());
+            break;
+        case Situation::Missing:
+            QVERIFY(QFile::remove(dictionary.databasePath()));
+            break;
+        default:
+            writeFile(dictionary.databasePath(), QByteArray(8192, '\x5a'));
+            break;
+        }
+        const QByteArray unusable = fileBytes(dictionary.databasePath());
+
+        FileDialogAnswerer dialog(backup);
+        ModalAnswerer answerer(QMessageBox::Open);
+        const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(ends_.exitCodes(), QList<int>{});
+        QCOMPARE(answerer.seen().size(), 2);
+        QVERIFY(answerer.seen().first().buttons.contains("Restore…"));
+        QVERIFY(answerer.seen().last().text.contains("The dictionary is restored"));
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griya|dalem"});
+        // A file that was there is kept beside it, byte for byte.
+        const QStringList kept = QDir(dictionary.folder()).entryList({"Lorvani-*.mdb"});
+        if (Situation(situation) == Situation::Missing) {
+            QVERIFY(kept.isEmpty());
+        } else {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), unusable);
+        }
+    }
+
+    void locksAndJournalsOfferNoRestore() {
+        TestDictionary dictionary;
+        QVERIFY(QDir(dictionary.folder()).mkdir("Lorvani.mdb-journal"));
+        ModalAnswerer answerer(QMessageBox::Open);
+        QVERIFY(mainwindow::startMainWindow() == nullptr);
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().buttons, QStringList{"OK"});
+        QCOMPARE(ends_.exitCodes(), QList<int>{1});
+    }
+
+    void theWindowStaysInsideTheAvailableScreen() {
+        TestDictionary dictionary({{"omah", "griya", "dalem"}});
+        MainWindowDriver driver;
+        const QRect available = driver.window().screen()->availableGeometry();
+        const QRect frame = driver.window().frameGeometry();
+        QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
+                 qPrintable(QStringLiteral("window at %1,%2 on a screen from %3,%4")
+                                .arg(frame.left())
+                                .arg(frame.top())
+                                .arg(available.left())
+                                .arg(available.top())));
+        if (frame.height() <= available.height()) {
+            QVERIFY(available.contains(frame));
+        }
+    }
+
+    void placementKeepsTheTopLeftCornerOnScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("fits: centred")
+            << QRect(0, 0, 600, 400) << QRect(0, 0, 1000, 800) << QPoint(200, 200);
+        QTest::newRow("taller than the screen")
+            << QRect(0, 0, 600, 640) << QRect(0, 0, 1000, 512) << QPoint(200, 0);
+        QTest::newRow("screen beside a panel")
+            << QRect(0, 0, 600, 640) << QRect(48, 24, 400, 500) << QPoint(48, 24);
+    }
+    void placementKeepsTheTopLeftCornerOnScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(mainwindow::placeInside(frame, available), expected);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
