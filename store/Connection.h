@@ -48,7 +48,11 @@ public:
     std::int64_t lastInsertedId() const;
 
 private:
+    friend class PreparedStatement;
+    friend class Transaction;
+
     Connection(sqlite3* db, std::string path);
+    sqlite3* handle() const noexcept { return db_; }
     static std::unique_ptr<Connection> open(const std::string& path, int flags);
     // Throws the engine's last error on this connection.
     [[noreturn]] void fail() const;

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace store {
 
@@ -17,6 +20,16 @@ struct EntryView {
 };
 
 using EntryHandler = std::function<void(const EntryView&)>;
+
+// The three forms of an entry still to be added.
+struct NewEntry {
+    std::string_view word;
+    std::string_view kramaMadya;
+    std::string_view kramaInggil;
+};
+
+// Told how many entries are in so far; answers false to stop and add none of them.
+using AddProgress = std::function<bool(std::size_t added)>;
 
 // The table EngToMalay: one row per dictionary entry, keyed by an Id the database assigns.
 class DictionaryTable {
@@ -35,6 +48,13 @@ public:
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,
                      std::string_view kramaInggil);
+    // Adds every entry in one transaction: all of them, or (on a failure or when progress says
+    // stop) none. Returns the new keys in the order of the entries, or nothing when stopped.
+    // Progress is told every progressInterval entries and once more at the end.
+    std::optional<std::vector<std::int64_t>> addAll(std::span<const NewEntry> entries,
+                                                    const AddProgress& progress = {});
+    static constexpr std::size_t progressInterval = 1000;
+
     // Both return the number of entries changed (0 when the key is not there).
     int remove(std::int64_t id);
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
