@@ -25,8 +25,9 @@ void PreparedStatement::bind(std::initializer_list<Parameter> parameters) {
             code = sqlite3_bind_int64(statement_, index, *number);
         } else {
             const auto text = std::get<std::string_view>(parameter);
-            code = sqlite3_bind_text64(statement_, index, text.data(), text.size(),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+            // Not copied: every caller keeps its values alive until the statement has run.
+            code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                                       SQLITE_UTF8);
         }
         if (code != SQLITE_OK) {
             connection_.fail();

@@ -193,9 +193,9 @@ void readCsv(std::string_view text, WordListContents& contents) {
     const char separator = detectSeparator(text, line);
     std::size_t position = 0;
     std::vector<std::string> fields;
-    const auto atRecordEnd = [&] {
-        return position == text.size() || text[position] == '\n' || text[position] == '\r';
-    };
+    // Where unquoted text ends: at the separator or at the end of the record.
+    const char stopCharacters[] = {separator, '\n', '\r'};
+    const std::string_view stops(stopCharacters, std::size(stopCharacters));
     while (position < text.size()) {
         const std::size_t recordLine = line;
         const std::size_t recordStart = position;
@@ -227,9 +227,9 @@ void readCsv(std::string_view text, WordListContents& contents) {
                 }
             }
             // Unquoted text, or what a lenient writer left after a closing quote.
-            while (!atRecordEnd() && text[position] != separator) {
-                field += text[position++];
-            }
+            const std::size_t end = std::min(text.find_first_of(stops, position), text.size());
+            field.append(text.substr(position, end - position));
+            position = end;
             fields.push_back(std::move(field));
             if (position < text.size() && text[position] == separator) {
                 ++position;
