@@ -4,6 +4,8 @@
 #include "about/frmAbout.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/ListText.h"
+#include "mainwindow/WordListExport.h"
+#include "mainwindow/WordListImport.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/FailureGuard.h"
 #include "platform/Fonts.h"
@@ -83,6 +85,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
     connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(ui_->mnuImport, &QAction::triggered, this, guarded([this] { mnuImport_Click(); }));
+    connect(ui_->mnuExport, &QAction::triggered, this, guarded([this] { mnuExport_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
@@ -174,6 +178,18 @@ void frmMain::UpdateEntry() {
     }
     LoadWordList(QString());
     clearFields();
+}
+
+void frmMain::mnuImport_Click() {
+    // The whole list again, as after Save, so the new words can be seen.
+    store::DictionaryTable table = dictionary();
+    if (!WordListImport(this, ui_->StatusBar1).run(table).empty()) {
+        LoadWordList(QString());
+    }
+}
+
+void frmMain::mnuExport_Click() {
+    WordListExport(this, ui_->StatusBar1).run(dictionary(), ui_->txtSearch->text());
 }
 
 void frmMain::mnuExit_Click() {

@@ -42,6 +42,8 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void mnuImport_Click();
+    void mnuExport_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
 

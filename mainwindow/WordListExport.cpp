@@ -1,0 +1,73 @@
+#include "mainwindow/WordListExport.h"
+
+#include "store/DictionaryTable.h"
+#include "wordlists/WordListWriter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <sstream>
+
+namespace {
+
+const char* const tsvFilter = "Word list, tab-separated (*.tsv)";
+const char* const csvFilter = "Spreadsheet, comma-separated (*.csv)";
+
+} // namespace
+
+WordListExport::WordListExport(QWidget* parent, QStatusBar* statusBar)
+    : parent_(parent)
+    , statusBar_(statusBar) {}
+
+std::optional<std::size_t> WordListExport::run(const store::DictionaryTable& dictionary,
+                                               const QString& search) {
+    const QByteArray filter = search.toUtf8();
+    const std::string_view filterView(filter.constData(), static_cast<std::size_t>(filter.size()));
+    std::size_t count = 0;
+    dictionary.forEachEntry(filterView, [&count](const store::EntryView&) { ++count; });
+
+    const QString words = count == 1 ? QStringLiteral("word") : QStringLiteral("words");
+    QFileDialog dialog(parent_, search.isEmpty()
+                                    ? QStringLiteral("Export all %1 %2").arg(count).arg(words)
+                                    : QStringLiteral("Export the %1 %2 listed for \u201c%3\u201d")
+                                          .arg(count)
+                                          .arg(words, search));
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QString::fromLatin1(tsvFilter), QString::fromLatin1(csvFilter)});
+    dialog.selectFile(QStringLiteral("word-list"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    // The name's extension decides the format; a name without one takes the chosen filter's.
+    QString path = dialog.selectedFiles().constFirst();
+    const bool csvChosen = dialog.selectedNameFilter() == QLatin1String(csvFilter);
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += csvChosen ? QStringLiteral(".csv") : QStringLiteral(".tsv");
+    }
+    const auto format = wordlists::formatForFileName(path.toStdString())
+                            .value_or(csvChosen ? wordlists::Format::Csv : wordlists::Format::Tsv);
+
+    std::ostringstream text;
+    wordlists::WordListWriter writer(text, format);
+    dictionary.forEachEntry(filterView, [&writer](const store::EntryView& entry) {
+        writer.write(entry.word, entry.kramaMadya, entry.kramaInggil);
+    });
+    // Written in full or not at all: the file is only replaced once everything is on disk.
+    QSaveFile file(path);
+    const std::string bytes = text.str();
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        QMessageBox::warning(parent_, QStringLiteral("Export"),
+                             QStringLiteral("%1 cannot be written: %2.\nNothing was exported.")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return std::nullopt;
+    }
+    statusBar_->showMessage(
+        QStringLiteral("Exported %1 %2 to %3.").arg(count).arg(words, QFileInfo(path).fileName()));
+    return count;
+}
