@@ -213,8 +213,10 @@ private slots:
             }
             menus << action->menu()->objectName() + '=' + action->text() + ':' + items.join(',');
         }
-        QCOMPARE(menus, (QStringList{"mnuFile=File:mnuExit=Exit", "mnuEdit=Edit:mnuUpdate=Update",
-                                     "mnuHelp=Help:mnuAbout=About"}));
+        QCOMPARE(menus,
+                 (QStringList{
+                     "mnuFile=File:mnuImport=Import\u2026,mnuExport=Export\u2026,=,mnuExit=Exit",
+                     "mnuEdit=Edit:mnuUpdate=Update", "mnuHelp=Help:mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));
