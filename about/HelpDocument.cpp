@@ -1,22 +1,28 @@
 #include "about/HelpDocument.h"
 
-#include "platform/ApplicationInfo.h"
-#include "platform/DocumentOpener.h"
+#include "services/ApplicationInfo.h"
+#include "services/DocumentOpener.h"
+#include "services/FailureGuard.h"
 
 #include <QShortcut>
 #include <QWidget>
 
+namespace about {
+
 void openHelpDocument(QWidget* owner) {
-    platform::DocumentRequest request;
+    services::DocumentRequest request;
     request.owner = owner;
     request.verb = QStringLiteral("open");
     request.file = QStringLiteral("help.chm");
-    request.workingFolder = platform::ApplicationInfo::applicationFolder();
+    request.workingFolder = services::ApplicationInfo::applicationFolder();
     request.showCommand = 1;
-    platform::openDocument(request);
+    services::openDocument(request);
 }
 
 void installHelpKey(QWidget* window) {
     auto* help = new QShortcut(QKeySequence::HelpContents, window);
-    QObject::connect(help, &QShortcut::activated, window, [window] { openHelpDocument(window); });
+    QObject::connect(help, &QShortcut::activated, window,
+                     services::guarded([window] { openHelpDocument(window); }));
 }
+
+} // namespace about

@@ -1,10 +1,10 @@
 #include "about/frmAbout.h"
 
 #include "about/HelpDocument.h"
-#include "platform/FailureGuard.h"
-#include "platform/Fonts.h"
-#include "platform/FormProperties.h"
+#include "forms/Fonts.h"
+#include "forms/FormProperties.h"
 #include "resources/Pictures.h"
+#include "services/FailureGuard.h"
 #include "ui_frmAbout.h"
 
 #include <QKeyEvent>
@@ -12,21 +12,23 @@
 frmAbout::frmAbout(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::frmAbout>()) {
-    loadPictures();
-    platform::Fonts::install();
+    resources::loadPictures();
+    forms::Fonts::install();
     ui_->setupUi(this);
-    platform::applyFormProperties(this);
+    forms::applyFormProperties(this);
     // A fixed-size dialog frame with a close box only; a tool window has no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends when its last window closes, this one included: with the main window
+    // closed first, the program goes on until this one closes too.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowIcon(QIcon());
 
-    connect(ui_->cmdOK, &QPushButton::clicked, this, platform::guarded([this] { cmdOK_Click(); }));
+    connect(ui_->cmdOK, &QPushButton::clicked, this, services::guarded([this] { cmdOK_Click(); }));
     connect(ui_->Command1, &QPushButton::clicked, this,
-            platform::guarded([this] { Command1_Click(); }));
-    installHelpKey(this);
+            services::guarded([this] { Command1_Click(); }));
+    about::installHelpKey(this);
 
     ui_->cmdOK->setDefault(true);
     ui_->cmdOK->setFocus();
@@ -39,7 +41,7 @@ void frmAbout::cmdOK_Click() {
 }
 
 void frmAbout::Command1_Click() {
-    openHelpDocument(this);
+    about::openHelpDocument(this);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {

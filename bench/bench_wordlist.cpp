@@ -2,10 +2,9 @@
 // word list through its real model), and the start-up fill, on generated dictionaries.
 
 #include "mainwindow/frmMain.h"
-#include "platform/ApplicationInfo.h"
-#include "store/Connection.h"
-#include "store/DictionaryTable.h"
+#include "services/ApplicationInfo.h"
 #include "store/Module1.h"
+#include "store/StarterDictionary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,17 +35,15 @@ const QString& dictionaryFolder(int entries) {
     auto& folder = folders[entries];
     if (!folder) {
         folder = std::make_unique<QTemporaryDir>();
-        const auto connection = store::Connection::createNew(
-            QDir(folder->path()).filePath("Lorvani.mdb").toStdString());
-        store::DictionaryTable::createIn(*connection);
-        store::DictionaryTable table(*connection);
+        std::vector<store::TsvEntry> generated;
+        generated.reserve(std::size_t(entries));
         std::mt19937 random(entries);
-        connection->runScript("BEGIN");
         for (int i = 0; i < entries; ++i) {
             const std::string word = generatedWord(random);
-            table.add(word, word + "-madya", word + "-inggil");
+            generated.push_back({word, word + "-madya", word + "-inggil"});
         }
-        connection->runScript("COMMIT");
+        store::writeNewDictionary(QDir(folder->path()).filePath("Lorvani.mdb").toStdString(),
+                                  generated);
     }
     static QString path;
     path = folder->path();
@@ -54,7 +51,7 @@ const QString& dictionaryFolder(int entries) {
 }
 
 void keystroke(benchmark::State& state, const char* filter) {
-    platform::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
+    services::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
     frmMain window;
     window.Form_Load();
     const QString text = QString::fromLatin1(filter);
@@ -68,7 +65,7 @@ void keystroke(benchmark::State& state, const char* filter) {
 }
 
 void startUpFill(benchmark::State& state) {
-    platform::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
+    services::ApplicationInfo::setApplicationFolder(dictionaryFolder(int(state.range(0))));
     for (auto _ : state) {
         frmMain window;
         window.Form_Load();

@@ -1,12 +1,16 @@
 #include "mainwindow/Startup.h"
 
 #include "mainwindow/frmMain.h"
-#include "platform/FailureGuard.h"
+#include "services/FailureGuard.h"
+
+namespace mainwindow {
 
 std::unique_ptr<frmMain> startMainWindow() {
     auto window = std::make_unique<frmMain>();
-    if (!platform::runGuarded([&window] { window->Form_Load(); })) {
+    if (!services::runGuarded([&window] { window->Form_Load(); })) {
         return nullptr;
     }
     return window;
 }
+
+} // namespace mainwindow

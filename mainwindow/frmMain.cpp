@@ -2,18 +2,18 @@
 
 #include "about/HelpDocument.h"
 #include "about/frmAbout.h"
+#include "forms/Fonts.h"
+#include "forms/FormProperties.h"
+#include "forms/Twips.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/ListText.h"
 #include "mainwindow/WordListExport.h"
 #include "mainwindow/WordListImport.h"
-#include "platform/ApplicationInfo.h"
-#include "platform/FailureGuard.h"
-#include "platform/Fonts.h"
-#include "platform/FormProperties.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ReportListModel.h"
-#include "platform/Twips.h"
+#include "reportlist/ReportListModel.h"
 #include "resources/Pictures.h"
+#include "services/ApplicationInfo.h"
+#include "services/FailureGuard.h"
+#include "services/MessageBoxes.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "ui_frmMain.h"
@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace mainwindow {
 namespace {
 
 const char* const databaseFileName = "Lorvani.mdb";
@@ -56,17 +57,20 @@ store::DictionaryTable dictionary() {
 }
 
 } // namespace
+} // namespace mainwindow
+
+using namespace mainwindow;
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new platform::ReportListModel(
+    , wordList_(new reportlist::ReportListModel(
           {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
           this)) {
-    loadPictures();
-    platform::Fonts::install();
+    resources::loadPictures();
+    forms::Fonts::install();
     ui_->setupUi(this);
-    platform::applyFormProperties(this);
+    forms::applyFormProperties(this);
     // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -75,13 +79,16 @@ frmMain::frmMain(QWidget* parent)
 
     auto* statusPanel = new QLabel(this);
     statusPanel->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    statusPanel->setFixedWidth(platform::twipsToPixels(statusPanelTwips));
+    statusPanel->setFixedWidth(forms::twipsToPixels(statusPanelTwips));
     ui_->StatusBar1->addWidget(statusPanel);
 
-    using platform::guarded;
+    using services::guarded;
+    // The layout keeps the search box to 255 characters, as many as a word field of the
+    // dictionary's original file format holds: a pasted page is cut there rather than sent to
+    // the database as one long pattern.
     connect(ui_->txtSearch, &QLineEdit::textChanged, this, guarded([this] { txtSearch_Change(); }));
-    connect(ui_->lstView, &platform::ReportListView::itemClick, this,
-            [this](int rowNumber) { platform::runGuarded([&] { lstView_ItemClick(rowNumber); }); });
+    connect(ui_->lstView, &reportlist::ReportListView::itemClick, this,
+            [this](int rowNumber) { services::runGuarded([&] { lstView_ItemClick(rowNumber); }); });
     connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
     connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
@@ -90,7 +97,7 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
-    installHelpKey(this);
+    about::installHelpKey(this);
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,20 +111,20 @@ frmMain::frmMain(QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::Form_Load() {
-    setWindowTitle(platform::ApplicationInfo::applicationTitle());
+    setWindowTitle(services::ApplicationInfo::applicationTitle());
     OpenConnection();
     LoadWordList(QString());
 }
 
 void frmMain::OpenConnection() {
     const QString path =
-        platform::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+        services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
-    platform::ReportRows rows(subItemsPerRow);
+    reportlist::ReportRows rows(subItemsPerRow);
     const QByteArray filterText = filter.toUtf8();
     dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
         rows.appendSubItem(trimSpaces(entry.word));
@@ -173,7 +180,7 @@ void frmMain::UpdateEntry() {
     const EditorTexts texts = editorTexts();
     if (dictionary().update(*id, view(texts.word), view(texts.kramaMadya),
                             view(texts.kramaInggil)) == 0) {
-        platform::showAlert(this, QString::fromUtf8(wordGoneMessage));
+        services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
     LoadWordList(QString());
@@ -193,7 +200,7 @@ void frmMain::mnuExport_Click() {
 }
 
 void frmMain::mnuExit_Click() {
-    platform::endProgram(EXIT_SUCCESS);
+    services::endProgram(EXIT_SUCCESS);
 }
 
 void frmMain::mnuAbout_Click() {
@@ -217,7 +224,7 @@ bool frmMain::checkFieldsFilled() {
     for (const auto& [field, message] : checks) {
         // Only a field of no characters at all is empty; blanks count as text.
         if (field->document()->isEmpty()) {
-            platform::showAlert(this, QString::fromUtf8(message));
+            services::showAlert(this, QString::fromUtf8(message));
             return false;
         }
     }
@@ -239,7 +246,7 @@ std::optional<qint64> frmMain::pickedId() {
     bool isNumber = false;
     const qint64 id = ui_->gintIdItem->text().toLongLong(&isNumber);
     if (!isNumber) {
-        platform::showAlert(this, QString::fromUtf8(pickWordFirstMessage));
+        services::showAlert(this, QString::fromUtf8(pickWordFirstMessage));
         return std::nullopt;
     }
     return id;

@@ -8,7 +8,7 @@
 namespace Ui {
 class frmMain;
 }
-namespace platform {
+namespace reportlist {
 class ReportListModel;
 }
 class QPlainTextEdit;
@@ -61,7 +61,7 @@ private:
     std::optional<qint64> pickedId();
 
     std::unique_ptr<Ui::frmMain> ui_;
-    platform::ReportListModel* wordList_;
+    reportlist::ReportListModel* wordList_;
     QPointer<frmAbout> about_;
     // Where the mouse holds the window while the program itself moves it.
     std::optional<QPoint> dragOffset_;

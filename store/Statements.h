@@ -4,6 +4,8 @@
 // a bound parameter (?1, ?2, ...).
 namespace store::statements {
 
+// AUTOINCREMENT: a key is never handed out again after a delete. The editor keeps a deleted
+// entry's key in its fields, and a save to that key must find nothing rather than a newer entry.
 inline constexpr const char* createTable = "CREATE TABLE EngToMalay ("
                                            "Id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                            "Istilah TEXT COLLATE NOCASE, "

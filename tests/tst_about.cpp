@@ -1,8 +1,8 @@
 #include "about/frmAbout.h"
+#include "forms/SystemColors.h"
+#include "forms/Twips.h"
 #include "mainwindow/frmMain.h"
-#include "platform/DocumentOpener.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
+#include "services/DocumentOpener.h"
 #include "support/FormElements.h"
 #include "support/MainWindowDriver.h"
 #include "support/ProgramEndRecorder.h"
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-using platform::twipsToPixels;
+using forms::twipsToPixels;
 
 namespace {
 
@@ -69,14 +69,15 @@ const AboutElement aboutElements[] = {
 class AboutTest : public QObject {
     Q_OBJECT
 
-    QList<platform::DocumentRequest> requests_;
+    QList<services::DocumentRequest> requests_;
     ProgramEndRecorder ends_;
 
 private slots:
     void init() {
         requests_.clear();
         ends_.clear();
-        platform::setDocumentOpener([this](const platform::DocumentRequest& r) { requests_ << r; });
+        services::setProgramLauncher({});
+        services::setDocumentOpener([this](const services::DocumentRequest& r) { requests_ << r; });
     }
     void cleanup() {
         for (frmAbout* about : aboutWindows()) {
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(driver.model()->rowCount(), 0);
     }
 
-    void okUnloadsAndTheNextOneIsNew() {
+    void okClosesForGoodAndTheNextOneIsNew() {
         TestDictionary dictionary;
         MainWindowDriver driver;
         QPointer<frmAbout> first = openAbout(driver);
@@ -146,7 +147,7 @@ private slots:
         frmAbout* about = openAbout(driver);
         QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(requests_.size(), 1);
-        const platform::DocumentRequest& request = requests_.first();
+        const services::DocumentRequest& request = requests_.first();
         QCOMPARE(request.owner, about);
         QCOMPARE(request.verb, QStringLiteral("open"));
         QCOMPARE(request.file, QStringLiteral("help.chm"));
@@ -170,13 +171,30 @@ private slots:
         QCOMPARE(requests_[1].file, QStringLiteral("help.chm"));
     }
 
-    void aMissingHelpDocumentChangesNothing() {
-        platform::setDocumentOpener({}); // the real desktop
+    void theDesktopIsAskedThroughXdgOpenAndAFailedStartChangesNothing() {
+        struct Launch {
+            QString program;
+            QStringList arguments;
+            QString folder;
+        };
+        QList<Launch> launches;
+        services::setDocumentOpener({}); // the desktop's own opener
+        // xdg-open is not there, or fails to start: the program shows nothing and goes on.
+        services::setProgramLauncher([&launches](const QString& program,
+                                                 const QStringList& arguments,
+                                                 const QString& folder) {
+            launches << Launch{program, arguments, folder};
+            return false;
+        });
         TestDictionary dictionary;
-        QVERIFY(!QFile::exists(dictionary.folder() + "/help.chm"));
         MainWindowDriver driver;
         QPointer<frmAbout> about = openAbout(driver);
         QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        services::setProgramLauncher({});
+        QCOMPARE(launches.size(), 1);
+        QCOMPARE(launches.first().program, QStringLiteral("xdg-open"));
+        QCOMPARE(launches.first().arguments, QStringList{QStringLiteral("help.chm")});
+        QCOMPARE(launches.first().folder, dictionary.folder());
         QVERIFY(!about.isNull() && about->isVisible());
         QVERIFY(driver.window().isVisible());
     }
@@ -199,26 +217,20 @@ private slots:
         QVERIFY(runningAfterMainWindowClosed);
     }
 
-    void aboutWindowLooksAsDrawn_data() {
+    void everyAboutElementSitsWhereItBelongs_data() {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(aboutElements)); ++i) {
             const AboutElement& e = aboutElements[i];
             QTest::newRow(formElementTag(e.name, e.index).constData()) << i;
         }
     }
-    void aboutWindowLooksAsDrawn() {
+    void everyAboutElementSitsWhereItBelongs() {
         QFETCH(int, row);
         const AboutElement& e = aboutElements[row];
         TestDictionary dictionary;
         MainWindowDriver driver;
         frmAbout* about = openAbout(driver);
-        QWidget* widget = nullptr;
-        for (QWidget* candidate : about->findChildren<QWidget*>(e.name)) {
-            const QVariant index = candidate->property("index");
-            if (e.index < 0 ? !index.isValid() : index == e.index) {
-                widget = candidate;
-            }
-        }
+        QWidget* widget = findFormElement(about, e.name, e.index);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), QRect(twipsToPixels(e.left), twipsToPixels(e.top),
                                            twipsToPixels(e.width), twipsToPixels(e.height)));

@@ -1,6 +1,6 @@
+#include "forms/SystemColors.h"
+#include "forms/Twips.h"
 #include "mainwindow/frmMain.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
 #include "support/FormElements.h"
 #include "support/MainWindowDriver.h"
 #include "support/ProgramEndRecorder.h"
@@ -21,8 +21,8 @@
 #include <QTest>
 #include <QTreeView>
 
-using platform::SystemColors;
-using platform::twipsToPixels;
+using forms::SystemColors;
+using forms::twipsToPixels;
 
 namespace {
 

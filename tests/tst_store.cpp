@@ -2,9 +2,9 @@
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "store/StarterDictionary.h"
+#include "store/TsvDictionary.h"
 #include "support/TestDictionary.h"
-#include "tools/StarterDictionary.h"
-#include "tools/TsvDictionary.h"
 
 #include <QFile>
 #include <QTest>
@@ -210,11 +210,11 @@ private slots:
 
     void tsvDictionaryIsRead() {
         std::istringstream in("mangan\tnedha\tdhahar\r\n\nturu\ttilem\tsare\n");
-        const auto entries = readTsvDictionary(in);
+        const auto entries = store::readTsvDictionary(in);
         QCOMPARE(entries.size(), std::size_t{2});
         QCOMPARE(entries[1].kramaInggil, std::string("sare"));
         std::istringstream broken("mangan\tnedha\nturu\ttilem\tsare\n");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, readTsvDictionary(broken));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, store::readTsvDictionary(broken));
     }
 
     void starterDictionaryIsMadeOnlyWhereNoneIs() {
@@ -222,14 +222,14 @@ private slots:
         const std::filesystem::path database = dir.filePath("Lorvani.mdb").toStdString();
         const std::filesystem::path tsv = dir.filePath("starter.tsv").toStdString();
         std::ofstream(tsv) << "turu\ttilem\tsare\nmangan\tnedha\tdhahar\n";
-        QCOMPARE(createDictionaryIfMissing(database, tsv), std::optional<std::size_t>(2));
+        QCOMPARE(store::createDictionaryIfMissing(database, tsv), std::optional<std::size_t>(2));
 
         // A user's additions survive the next build.
         {
             const auto connection = Connection::openExisting(database.string());
             DictionaryTable(*connection).add("omah", "griya", "dalem");
         }
-        QCOMPARE(createDictionaryIfMissing(database, tsv), std::nullopt);
+        QCOMPARE(store::createDictionaryIfMissing(database, tsv), std::nullopt);
         const auto connection = Connection::openExisting(database.string());
         DictionaryTable table(*connection);
         QCOMPARE(words(table, ""), (std::vector<std::string>{"mangan", "omah", "turu"}));
@@ -237,7 +237,7 @@ private slots:
         // A broken source leaves no file behind.
         const std::filesystem::path other = dir.filePath("Other.mdb").toStdString();
         std::ofstream(tsv) << "turu\ttilem\n";
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, createDictionaryIfMissing(other, tsv));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, store::createDictionaryIfMissing(other, tsv));
         QVERIFY(!std::filesystem::exists(other));
         QVERIFY(!QFile::exists(dir.filePath("Other.mdb.partial")));
     }
@@ -245,10 +245,10 @@ private slots:
     void theShippedStarterDictionaryIsWellFormed() {
         std::ifstream in(LORVANI_SOURCE_DIR "/data/starter-dictionary.tsv");
         QVERIFY(in.good());
-        const auto entries = readTsvDictionary(in);
+        const auto entries = store::readTsvDictionary(in);
         QVERIFY(entries.size() >= 200);
         std::set<std::string> seen;
-        for (const TsvEntry& entry : entries) {
+        for (const store::TsvEntry& entry : entries) {
             QVERIFY2(!entry.word.empty() && !entry.kramaMadya.empty() && !entry.kramaInggil.empty(),
                      entry.word.c_str());
             QVERIFY2(seen.insert(entry.word).second, entry.word.c_str());

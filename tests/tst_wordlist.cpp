@@ -134,7 +134,8 @@ private slots:
     }
 
     void aLargeDictionaryFillsCompletely() {
-        // More rows than a 16-bit row counter could number.
+        // More rows than a 16-bit signed integer holds, so a count narrowed anywhere on the way
+        // to the list would show.
         constexpr int count = 40000;
         TestDictionary dictionary;
         {
@@ -184,7 +185,7 @@ private slots:
             file.write(content);
         }
         ModalAnswerer answerer;
-        const std::unique_ptr<frmMain> window = startMainWindow();
+        const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
         QVERIFY(window == nullptr);
         QCOMPARE(answerer.seen().size(), 1);
         const QString text = answerer.seen().first().text;

@@ -7,6 +7,7 @@
 #include "wordlists/WordListReader.h"
 #include "wordlists/WordListWriter.h"
 
+#include <QFile>
 #include <QTest>
 #include <random>
 #include <sstream>
@@ -201,6 +202,18 @@ private slots:
         QCOMPARE(entriesOf(other),
                  (std::vector<WordEntry>{{"turu", "tilem", "sare"}, {"a;b", "c", "d"}}));
         QCOMPARE(wordsOf(other.rows), (QStringList{"2:turu", "3:a;b"}));
+    }
+
+    // The sample in the help, as a spreadsheet saved it, reads without a rejected row.
+    void theHelpsSampleReads() {
+        QFile file(QStringLiteral(LORVANI_SOURCE_DIR "/docs/help/sample-word-list.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF") && bytes.contains(";") && bytes.contains("\r\n"));
+        const auto contents = wordlists::readWordList(bytes.toStdString(), Format::Csv);
+        QCOMPARE(rejectedOf(contents.rejected), QStringList{});
+        QCOMPARE(contents.rows.size(), std::size_t{6});
+        QCOMPARE(contents.rows.back().entry, (WordEntry{"jeneng\n(aran)", "nami", "asma"}));
     }
 
     void rejectedRowsCarryTheirLines_data() {

@@ -3,6 +3,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
+#include "support/UnexpectedModalCloser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +34,18 @@ public:
         : steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, &DialogScript::answer);
         timer_.start(5);
+        UnexpectedModalCloser::expectBoxes(true);
     }
+    ~DialogScript() override { stop(); }
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
     bool finished() const { return steps_.isEmpty(); }
-    void stop() { timer_.stop(); }
+    void stop() {
+        if (timer_.isActive()) {
+            timer_.stop();
+            UnexpectedModalCloser::expectBoxes(false);
+        }
+    }
     const QStringList& unexpected() const { return unexpected_; }
 
 private:

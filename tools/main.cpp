@@ -4,7 +4,7 @@
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
-#include "tools/StarterDictionary.h"
+#include "store/StarterDictionary.h"
 #include "wordlists/ImportPlan.h"
 #include "wordlists/WordListReader.h"
 #include "wordlists/WordListWriter.h"
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace tools {
 namespace {
 
 // Exit codes: every refusal is 1; a command line that cannot be understood is 2.
@@ -74,7 +75,7 @@ void writeWordList(const store::DictionaryTable& table, std::ostream& out,
 
 int createIfMissing(const Arguments& arguments) {
     const std::filesystem::path database = arguments.operands[0];
-    if (const auto written = createDictionaryIfMissing(database, arguments.operands[1])) {
+    if (const auto written = store::createDictionaryIfMissing(database, arguments.operands[1])) {
         std::cout << "made " << database.string() << " with " << *written << " entries\n";
     } else {
         std::cout << database.string() << " is already there; left as it is\n";
@@ -226,10 +227,7 @@ bool parse(const Command& command, const std::vector<std::string>& words, Argume
     return arguments.operands.size() == command.operandCount;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+int runCommandLine(const std::vector<std::string>& words) {
     if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h")) {
         printHelp();
         return 0;
@@ -252,4 +250,11 @@ int main(int argc, char* argv[]) {
         std::cerr << "lorvani-dictionary: " << error.what() << '\n';
         return refused;
     }
+}
+
+} // namespace
+} // namespace tools
+
+int main(int argc, char* argv[]) {
+    return tools::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }

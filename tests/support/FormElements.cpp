@@ -1,6 +1,7 @@
 #include "support/FormElements.h"
 
-#include <QFontInfo>
+#include "forms/Fonts.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -25,5 +26,12 @@ void checkBoldFont(const QWidget* widget, const char* family, double pointSize) 
              qPrintable(used));
     QCOMPARE(widget->font().pointSizeF(), pointSize);
     QVERIFY(widget->font().bold());
-    QVERIFY2(QFontInfo(widget->font()).bold(), qPrintable(QFontInfo(widget->font()).family()));
+    // What is drawn decides: an installed bold face can be bold by name and thin on screen.
+    QFont regular = widget->font();
+    regular.setBold(false);
+    const double bold = forms::Fonts::strokeWeight(widget->font());
+    const double plain = forms::Fonts::strokeWeight(regular);
+    QVERIFY2(bold > 1.15 * plain,
+             qPrintable(
+                 QStringLiteral("%1 draws %2 against %3 regular").arg(used).arg(bold).arg(plain)));
 }

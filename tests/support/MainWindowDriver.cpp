@@ -3,6 +3,7 @@
 #include "mainwindow/Startup.h"
 #include "mainwindow/frmMain.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,8 +11,10 @@
 #include <QTreeView>
 
 MainWindowDriver::MainWindowDriver()
-    : window_(startMainWindow()) {
+    : window_(mainwindow::startMainWindow()) {
     if (window_) {
+        modelTester_ = std::make_unique<QAbstractItemModelTester>(
+            model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             qWarning("main window was not exposed");

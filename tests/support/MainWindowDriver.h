@@ -5,6 +5,7 @@
 
 class frmMain;
 class QAbstractItemModel;
+class QAbstractItemModelTester;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -37,4 +38,6 @@ public:
 
 private:
     std::unique_ptr<frmMain> window_;
+    // Checks every change of the word list's model against the rules views rely on.
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
 };

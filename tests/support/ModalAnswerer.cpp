@@ -1,5 +1,7 @@
 #include "support/ModalAnswerer.h"
 
+#include "support/UnexpectedModalCloser.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 
@@ -7,6 +9,11 @@ ModalAnswerer::ModalAnswerer() {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
     timer_.start();
+    UnexpectedModalCloser::expectBoxes(true);
+}
+
+ModalAnswerer::~ModalAnswerer() {
+    UnexpectedModalCloser::expectBoxes(false);
 }
 
 QStringList ModalAnswerer::texts() const {

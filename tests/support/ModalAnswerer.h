@@ -18,6 +18,9 @@ public:
     };
 
     ModalAnswerer();
+    ~ModalAnswerer() override;
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     const QList<Seen>& seen() const { return seen_; }
     // The texts of the boxes seen so far.

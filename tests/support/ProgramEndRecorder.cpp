@@ -1,11 +1,11 @@
 #include "support/ProgramEndRecorder.h"
 
-#include "platform/FailureGuard.h"
+#include "services/FailureGuard.h"
 
 ProgramEndRecorder::ProgramEndRecorder() {
-    platform::setProgramEnder([this](int code) { exitCodes_ << code; });
+    services::setProgramEnder([this](int code) { exitCodes_ << code; });
 }
 
 ProgramEndRecorder::~ProgramEndRecorder() {
-    platform::setProgramEnder([](int) {});
+    services::setProgramEnder([](int) {});
 }

@@ -1,18 +1,18 @@
 #include "support/TestDictionary.h"
 
-#include "platform/ApplicationInfo.h"
+#include "services/ApplicationInfo.h"
 #include "store/Connection.h"
 #include "store/Module1.h"
-#include "tools/StarterDictionary.h"
+#include "store/StarterDictionary.h"
 
 TestDictionary::TestDictionary(const std::vector<TestEntry>& entries) {
-    writeNewDictionary(databasePath().toStdString(), entries);
-    platform::ApplicationInfo::setApplicationFolder(folder());
+    store::writeNewDictionary(databasePath().toStdString(), entries);
+    services::ApplicationInfo::setApplicationFolder(folder());
 }
 
 TestDictionary::~TestDictionary() {
     Module1::gConnection.reset();
-    platform::ApplicationInfo::setApplicationFolder(QString());
+    services::ApplicationInfo::setApplicationFolder(QString());
 }
 
 QString TestDictionary::databasePath() const {

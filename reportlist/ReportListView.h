@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTreeView>
+#include <initializer_list>
+
+namespace reportlist {
+
+// A list view in report style: one row per item, columns with headers, no tree, no sorting and
+// no editing in place. It tells when the user picks a row, by mouse or keyboard.
+class ReportListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit ReportListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    // Brings a row into view by scrolling up or down only: picking a row never shifts the columns
+    // sideways.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Column widths, in twips, from the first column on.
+    void setColumnWidthsInTwips(std::initializer_list<int> widths);
+
+signals:
+    // The user clicked a row (also the one already picked) or moved to it with the keyboard.
+    // The row is given by its 1-based position.
+    void itemClick(int rowNumber);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace reportlist

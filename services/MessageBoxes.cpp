@@ -1,0 +1,21 @@
+#include "services/MessageBoxes.h"
+
+#include "services/ApplicationInfo.h"
+
+#include <QMessageBox>
+
+namespace services {
+
+void showAlert(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Alert"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void showFailure(int number, const QString& description) {
+    QMessageBox box(QMessageBox::Critical, ApplicationInfo::applicationTitle(),
+                    QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace services
