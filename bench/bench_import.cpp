@@ -2,6 +2,7 @@
 // adding in one transaction), next to the floor it is measured against: the same rows put in
 // with one prepared INSERT in one transaction and nothing else. Prints the ratio of the two.
 
+#include "bench/GeneratedWords.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "wordlists/ImportPlan.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr int rowCount = 100'000;
 constexpr double limitSeconds = 3.0;
 
-// A Javanese-looking word of two to four syllables.
-std::string generatedWord(std::mt19937& random) {
-    static const char* const syllables[] = {"ka", "nga", "ma",  "ngu", "ta", "dha", "ru",  "lu",
-                                            "sa", "wi",  "nyo", "pe",  "gi", "bo",  "tha", "re"};
-    std::uniform_int_distribution<int> syllable(0, std::size(syllables) - 1);
-    std::uniform_int_distribution<int> length(2, 4);
-    std::string word;
-    for (int i = length(random); i > 0; --i) {
-        word += syllables[syllable(random)];
-    }
-    return word;
-}
-
 struct Rows {
     std::vector<wordlists::WordEntry> entries;
     std::string csv;
@@ -47,9 +35,10 @@ const Rows& rows() {
         std::ostringstream out;
         wordlists::WordListWriter writer(out, wordlists::Format::Csv);
         for (int i = 0; i < rowCount; ++i) {
-            std::string word = generatedWord(random) + std::to_string(i);
-            std::string madya = generatedWord(random) + (i % 10 == 0 ? ", utawa liyane" : "");
-            std::string inggil = generatedWord(random) + (i % 25 == 0 ? "\nbaris loro" : "");
+            std::string word = bench::generatedWord(random) + std::to_string(i);
+            std::string madya =
+                bench::generatedWord(random) + (i % 10 == 0 ? ", utawa liyane" : "");
+            std::string inggil = bench::generatedWord(random) + (i % 25 == 0 ? "\nbaris loro" : "");
             writer.write(word, madya, inggil);
             result.entries.push_back({std::move(word), std::move(madya), std::move(inggil)});
         }
@@ -72,7 +61,7 @@ public:
         std::mt19937 random(11);
         std::vector<std::string> words;
         for (int i = 0; i < 5'000; ++i) {
-            words.push_back(generatedWord(random));
+            words.push_back(bench::generatedWord(random));
         }
         std::vector<store::NewEntry> entries;
         for (const std::string& word : words) {

@@ -1,6 +1,7 @@
 // How long one keystroke in the search box takes (the search statement and the refill of the
 // word list through its real model), and the start-up fill, on generated dictionaries.
 
+#include "bench/GeneratedWords.h"
 #include "mainwindow/frmMain.h"
 #include "services/ApplicationInfo.h"
 #include "store/Module1.h"
@@ -16,19 +17,6 @@
 
 namespace {
 
-// A Javanese-looking word of two to four syllables.
-std::string generatedWord(std::mt19937& random) {
-    static const char* const syllables[] = {"ka", "nga", "ma",  "ngu", "ta", "dha", "ru",  "lu",
-                                            "sa", "wi",  "nyo", "pe",  "gi", "bo",  "tha", "re"};
-    std::uniform_int_distribution<int> syllable(0, std::size(syllables) - 1);
-    std::uniform_int_distribution<int> length(2, 4);
-    std::string word;
-    for (int i = length(random); i > 0; --i) {
-        word += syllables[syllable(random)];
-    }
-    return word;
-}
-
 // One application folder per dictionary size, made once per run.
 const QString& dictionaryFolder(int entries) {
     static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
@@ -39,7 +27,7 @@ const QString& dictionaryFolder(int entries) {
         generated.reserve(std::size_t(entries));
         std::mt19937 random(entries);
         for (int i = 0; i < entries; ++i) {
-            const std::string word = generatedWord(random);
+            const std::string word = bench::generatedWord(random);
             generated.push_back({word, word + "-madya", word + "-inggil"});
         }
         store::writeNewDictionary(QDir(folder->path()).filePath("Lorvani.mdb").toStdString(),

@@ -1,4 +1,5 @@
 #include "support/TestDictionary.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,6 @@ Run runTool(const QString& folder, const QStringList& arguments) {
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 const std::vector<TestEntry> sample = {
@@ -76,8 +71,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         TestDictionary dictionary(sample);
-        writeFile(dictionary.folder() + "/latin1.csv", "sa\xE9,x,y\n");
-        writeFile(dictionary.folder() + "/rejects.tsv", "a\tb\tc\nd\te\tf\ng\th\n");
+        writeTestFile(dictionary.folder() + "/latin1.csv", "sa\xE9,x,y\n");
+        writeTestFile(dictionary.folder() + "/rejects.tsv", "a\tb\tc\nd\te\tf\ng\th\n");
         const Run run = runTool(dictionary.folder(), arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -122,7 +117,8 @@ private slots:
 
     void rejectedRowsCanBeLeftOut() {
         TestDictionary dictionary(sample);
-        writeFile(dictionary.folder() + "/list.csv", "abang,abrit,abrit\nijo\nturu,tilem,sare\n");
+        writeTestFile(dictionary.folder() + "/list.csv",
+                      "abang,abrit,abrit\nijo\nturu,tilem,sare\n");
         const Run run =
             runTool(dictionary.folder(), {"import", "list.csv", "Lorvani.mdb", "--skip-rejected"});
         QCOMPARE(run.exitCode, 0);

@@ -3,6 +3,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ProgramEndRecorder.h"
 #include "support/TestDictionary.h"
+#include "support/TestFiles.h"
 #include "support/UnexpectedModalCloser.h"
 
 #include <QAction>
@@ -125,17 +126,6 @@ void runMenu(MainWindowDriver& driver, const char* name, DialogScript& script) {
     QCOMPARE(script.unexpected(), QStringList{});
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString statusText(MainWindowDriver& driver) {
     return driver.window().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
 }
@@ -165,9 +155,9 @@ private slots:
         DialogScript everything({chooseFile(all, &title)});
         runMenu(driver, "mnuExport", everything);
         QCOMPARE(title, QStringLiteral("Export all 2 words"));
-        QCOMPARE(readFile(all + ".tsv"), QByteArray("ngoko\tkrama_madya\tkrama_inggil\n"
-                                                    "tab\\there\ttwo\\nlines\tx\n"
-                                                    "turu\ttilem\tsare\n"));
+        QCOMPARE(readTestFile(all + ".tsv"), QByteArray("ngoko\tkrama_madya\tkrama_inggil\n"
+                                                        "tab\\there\ttwo\\nlines\tx\n"
+                                                        "turu\ttilem\tsare\n"));
         QCOMPARE(statusText(driver), QStringLiteral("Exported 2 words to all.tsv."));
 
         QTest::keyClicks(driver.search(), "ab");
@@ -176,8 +166,9 @@ private slots:
         runMenu(driver, "mnuExport", search);
         QCOMPARE(title, QStringLiteral("Export the 1 word listed for \u201c"
                                        "ab\u201d"));
-        QCOMPARE(readFile(listed + ".csv"), QByteArray("\xEF\xBB\xBFngoko,krama_madya,krama_inggil"
-                                                       "\r\ntab\there,\"two\nlines\",x\r\n"));
+        QCOMPARE(readTestFile(listed + ".csv"),
+                 QByteArray("\xEF\xBB\xBFngoko,krama_madya,krama_inggil"
+                            "\r\ntab\there,\"two\nlines\",x\r\n"));
     }
 
     void importShowsWhatWillHappenAndAddsOnAgreement() {
@@ -185,11 +176,11 @@ private slots:
         MainWindowDriver driver;
         QTest::keyClicks(driver.search(), "zzz");
         const QString path = dictionary.folder() + "/list.csv";
-        writeFile(path, "\xEF\xBB\xBFngoko;krama madya;krama inggil\r\n"
-                        "abang;abrit;abrit\r\n"
-                        "turu;tilem;sare\r\n"
-                        "ijo\r\n"
-                        "\"kali\r\nlan segara\";lepen;lepen\r\n");
+        writeTestFile(path, "\xEF\xBB\xBFngoko;krama madya;krama inggil\r\n"
+                            "abang;abrit;abrit\r\n"
+                            "turu;tilem;sare\r\n"
+                            "ijo\r\n"
+                            "\"kali\r\nlan segara\";lepen;lepen\r\n");
         SeenBox preview;
         DialogScript script({chooseFile(path), pressInBox("Import", &preview)});
         runMenu(driver, "mnuImport", script);
@@ -238,7 +229,7 @@ private slots:
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
         const QString path = dictionary.folder() + "/list.txt";
-        writeFile(path, file);
+        writeTestFile(path, file);
         SeenBox box;
         DialogScript script({chooseFile(path), pressInBox(button, &box)});
         runMenu(driver, "mnuImport", script);
@@ -255,7 +246,7 @@ private slots:
         for (int i = 1; i <= 30'000; ++i) {
             file += "tembung" + QByteArray::number(i) + "\tmadya\tinggil\n";
         }
-        writeFile(path, file);
+        writeTestFile(path, file);
 
         // The list is asked to repaint while words are being added; the progress dialog is
         // cancelled only once it has.
@@ -305,7 +296,7 @@ private slots:
             "CREATE TRIGGER refuse BEFORE INSERT ON EngToMalay WHEN NEW.Istilah = 'rusak' "
             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const QString path = dictionary.folder() + "/list.tsv";
-        writeFile(path, "abang\tabrit\tabrit\nrusak\tx\ty\n");
+        writeTestFile(path, "abang\tabrit\tabrit\nrusak\tx\ty\n");
         SeenBox preview;
         SeenBox failure;
         DialogScript script(
