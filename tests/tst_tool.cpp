@@ -139,6 +139,7 @@ private slots:
     void helpDescribesEveryCommand() {
         const Run run = runTool(QDir::tempPath(), {"--help"});
         QCOMPARE(run.exitCode, 0);
+        QCOMPARE(runTool(QDir::tempPath(), {"import", "--help"}).out, run.out);
         for (const char* command :
              {"create-if-missing", "import", "export", "export-tsv", "export-sql"}) {
             QVERIFY2(run.out.contains("\n" + QString::fromLatin1(command) + " "), command);

@@ -9,6 +9,7 @@
 #include "wordlists/WordListReader.h"
 #include "wordlists/WordListWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -228,7 +229,10 @@ bool parse(const Command& command, const std::vector<std::string>& words, Argume
 }
 
 int runCommandLine(const std::vector<std::string>& words) {
-    if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h")) {
+    // --help anywhere, also after a command, describes every command.
+    if (std::find_if(words.begin(), words.end(), [](const std::string& word) {
+            return word == "--help" || word == "-h";
+        }) != words.end()) {
         printHelp();
         return 0;
     }
