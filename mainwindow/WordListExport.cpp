@@ -1,5 +1,6 @@
 #include "mainwindow/WordListExport.h"
 
+#include "mainwindow/CountedWords.h"
 #include "store/DictionaryTable.h"
 #include "wordlists/WordListWriter.h"
 
@@ -28,12 +29,12 @@ std::optional<std::size_t> WordListExport::run(const store::DictionaryTable& dic
     std::size_t count = 0;
     dictionary.forEachEntry(filterView, [&count](const store::EntryView&) { ++count; });
 
-    const QString words = count == 1 ? QStringLiteral("word") : QStringLiteral("words");
-    QFileDialog dialog(parent_, search.isEmpty()
-                                    ? QStringLiteral("Export all %1 %2").arg(count).arg(words)
-                                    : QStringLiteral("Export the %1 %2 listed for \u201c%3\u201d")
-                                          .arg(count)
-                                          .arg(words, search));
+    const QString words = mainwindow::countedWords(count);
+    QFileDialog dialog(
+        parent_,
+        search.isEmpty()
+            ? QStringLiteral("Export all %1").arg(words)
+            : QStringLiteral("Export the %1 listed for \u201c%2\u201d").arg(words, search));
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QString::fromLatin1(tsvFilter), QString::fromLatin1(csvFilter)});
@@ -68,6 +69,6 @@ std::optional<std::size_t> WordListExport::run(const store::DictionaryTable& dic
         return std::nullopt;
     }
     statusBar_->showMessage(
-        QStringLiteral("Exported %1 %2 to %3.").arg(count).arg(words, QFileInfo(path).fileName()));
+        QStringLiteral("Exported %1 to %2.").arg(words, QFileInfo(path).fileName()));
     return count;
 }

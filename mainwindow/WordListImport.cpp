@@ -1,5 +1,6 @@
 #include "mainwindow/WordListImport.h"
 
+#include "mainwindow/CountedWords.h"
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "wordlists/ImportPlan.h"
@@ -82,9 +83,9 @@ std::vector<std::int64_t> WordListImport::run(store::DictionaryTable& dictionary
     }
 
     const int total = static_cast<int>(plan->toAdd().size());
-    QProgressDialog progress(
-        QStringLiteral("Adding %1 words from %2\u2026").arg(total).arg(fileName),
-        QStringLiteral("Cancel"), 0, total, parent_);
+    QProgressDialog progress(QStringLiteral("Adding %1 from %2\u2026")
+                                 .arg(mainwindow::countedWords(plan->toAdd().size()), fileName),
+                             QStringLiteral("Cancel"), 0, total, parent_);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
@@ -112,7 +113,7 @@ std::vector<std::int64_t> WordListImport::run(store::DictionaryTable& dictionary
         return {};
     }
     statusBar_->showMessage(
-        QStringLiteral("Added %1 words from %2.").arg(keys->size()).arg(fileName));
+        QStringLiteral("Added %1 from %2.").arg(mainwindow::countedWords(keys->size()), fileName));
     return std::move(*keys);
 }
 
@@ -139,8 +140,8 @@ bool WordListImport::confirm(const wordlists::ImportPlan& plan, const QString& f
         box.exec();
         return false;
     }
-    box.setInformativeText(
-        QStringLiteral("Add the %1 new words to the dictionary?").arg(plan.toAdd().size()));
+    box.setInformativeText(QStringLiteral("Add %1 to the dictionary?")
+                               .arg(mainwindow::countedWords(plan.toAdd().size())));
     QPushButton* importButton = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(importButton);

@@ -186,7 +186,7 @@ private slots:
         runMenu(driver, "mnuImport", script);
         QCOMPARE(preview.text,
                  QStringLiteral("list.csv: 2 rows to add, 1 duplicate to skip, 1 row rejected."));
-        QCOMPARE(preview.informative, QStringLiteral("Add the 2 new words to the dictionary?"));
+        QCOMPARE(preview.informative, QStringLiteral("Add 2 words to the dictionary?"));
         QCOMPARE(preview.details,
                  QStringLiteral("Rejected, left out:\n"
                                 "line 4: no Krama Madya and no Krama Inggil: a row needs three "
