@@ -1,17 +1,29 @@
-// Importing a word list of 100,000 rows (reading the CSV, planning against the dictionary and
-// adding in one transaction), next to the floor it is measured against: the same rows put in
-// with one prepared INSERT in one transaction and nothing else. Prints the ratio of the two.
+// Importing a word list of 100,000 rows: in the library (reading the CSV, planning against the
+// dictionary, adding in one transaction) and through File > Import... in the window. Both are
+// measured against the floor: the same rows put in with one prepared INSERT in one transaction
+// and nothing else. Prints the ratio of each to the floor.
 
 #include "bench/GeneratedWords.h"
+#include "mainwindow/frmMain.h"
+#include "services/ApplicationInfo.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
+#include "store/Module1.h"
 #include "wordlists/ImportPlan.h"
 #include "wordlists/WordListReader.h"
 #include "wordlists/WordListWriter.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sqlite3.h>
@@ -48,19 +60,21 @@ const Rows& rows() {
     return made;
 }
 
-// A fresh dictionary file for each round, holding a few thousand entries of its own.
+// A fresh dictionary file, Lorvani.mdb in a folder of its own, for each round, holding a few
+// thousand entries of its own.
 class FreshDictionary {
 public:
     FreshDictionary() {
         static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("lorvani-bench-import-" + std::to_string(++counter) + ".mdb");
-        std::filesystem::remove(path_);
-        connection_ = store::Connection::createNew(path_.string());
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("lorvani-bench-import-" + std::to_string(++counter));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directory(folder_);
+        connection_ = store::Connection::createNew((folder_ / "Lorvani.mdb").string());
         store::DictionaryTable::createIn(*connection_);
         std::mt19937 random(11);
         std::vector<std::string> words;
-        for (int i = 0; i < 5'000; ++i) {
+        for (int i = 0; i < existingCount; ++i) {
             words.push_back(bench::generatedWord(random));
         }
         std::vector<store::NewEntry> entries;
@@ -71,12 +85,14 @@ public:
     }
     ~FreshDictionary() {
         connection_.reset();
-        std::filesystem::remove(path_);
+        std::filesystem::remove_all(folder_);
     }
+    static constexpr int existingCount = 5'000;
+    const std::filesystem::path& folder() const { return folder_; }
     store::Connection& connection() { return *connection_; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path folder_;
     std::unique_ptr<store::Connection> connection_;
 };
 
@@ -133,6 +149,48 @@ void plainBulkInsert(benchmark::State& state) {
     sqlite3_close_v2(db);
 }
 
+// File > Import... in the real window, from choosing the file to the refilled list: the preview
+// and the progress dialog included. The dialogs are answered from a timer, as a quick user would.
+void importThroughTheWindow(benchmark::State& state) {
+    const Rows& source = rows();
+    std::unique_ptr<FreshDictionary> dictionary;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Module1::gConnection.reset();
+        dictionary.reset();
+        dictionary = std::make_unique<FreshDictionary>();
+        const std::filesystem::path file = dictionary->folder() / "list.csv";
+        std::ofstream(file, std::ios::binary) << source.csv;
+        services::ApplicationInfo::setApplicationFolder(
+            QString::fromStdString(dictionary->folder().string()));
+        frmMain window;
+        window.Form_Load();
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&file] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == QLatin1String("Import")) {
+                        button->click();
+                    }
+                }
+            }
+        });
+        answerer.start(1);
+        state.ResumeTiming();
+        window.findChild<QAction*>(QStringLiteral("mnuImport"))->trigger();
+        const int listed =
+            window.findChild<QTreeView*>(QStringLiteral("lstView"))->model()->rowCount();
+        if (listed != rowCount + FreshDictionary::existingCount) {
+            state.SkipWithError("the list does not show every word");
+        }
+    }
+    Module1::gConnection.reset();
+}
+
 // Keeps each benchmark's mean time per round, to compare them once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -151,21 +209,26 @@ public:
 } // namespace
 
 BENCHMARK(importWordList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(importThroughTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(plainBulkInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto import = reporter.seconds.find("importWordList");
     const auto plain = reporter.seconds.find("plainBulkInsert");
-    if (import != reporter.seconds.end() && plain != reporter.seconds.end()) {
-        std::printf("importing %d rows: %.3f s (limit %.1f s: %s); plain bulk insert: %.3f s; "
-                    "ratio %.2f\n",
-                    rowCount, import->second, limitSeconds,
-                    import->second < limitSeconds ? "within" : "OVER", plain->second,
-                    import->second / plain->second);
+    for (const char* name : {"importWordList", "importThroughTheWindow"}) {
+        const auto import = reporter.seconds.find(name);
+        if (import != reporter.seconds.end() && plain != reporter.seconds.end()) {
+            std::printf("%s, %d rows: %.3f s (limit %.1f s: %s); plain bulk insert: %.3f s; "
+                        "ratio %.2f\n",
+                        name, rowCount, import->second, limitSeconds,
+                        import->second < limitSeconds ? "within" : "OVER", plain->second,
+                        import->second / plain->second);
+        }
     }
     return 0;
 }
