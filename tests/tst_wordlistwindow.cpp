@@ -34,7 +34,8 @@ public:
     explicit DialogScript(QList<Step> steps)
         : steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, &DialogScript::answer);
-        timer_.start(5);
+        // Often enough to act between two progress steps of a fast import.
+        timer_.start(1);
         UnexpectedModalCloser::expectBoxes(true);
     }
     ~DialogScript() override { stop(); }
