@@ -2,6 +2,7 @@
 
 #include "mainwindow/CountedWords.h"
 #include "store/DictionaryTable.h"
+#include "wordlists/WordEntry.h"
 #include "wordlists/WordListWriter.h"
 
 #include <QFileDialog>
@@ -10,6 +11,8 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -23,11 +26,9 @@ WordListExport::WordListExport(QWidget* parent, QStatusBar* statusBar)
     , statusBar_(statusBar) {}
 
 std::optional<std::size_t> WordListExport::run(const store::DictionaryTable& dictionary,
+                                               std::span<const std::int64_t> keys,
                                                const QString& search) {
-    const QByteArray filter = search.toUtf8();
-    const std::string_view filterView(filter.constData(), static_cast<std::size_t>(filter.size()));
-    std::size_t count = 0;
-    dictionary.forEachEntry(filterView, [&count](const store::EntryView&) { ++count; });
+    const std::size_t count = keys.size();
 
     const QString words = mainwindow::countedWords(count);
     QFileDialog dialog(
@@ -52,10 +53,27 @@ std::optional<std::size_t> WordListExport::run(const store::DictionaryTable& dic
                             .value_or(csvChosen ? wordlists::Format::Csv : wordlists::Format::Tsv);
 
     std::ostringstream text;
-    wordlists::WordListWriter writer(text, format);
-    dictionary.forEachEntry(filterView, [&writer](const store::EntryView& entry) {
-        writer.write(entry.word, entry.kramaMadya, entry.kramaInggil);
+    // The values come from the file, byte for byte, and are written in the list's order.
+    std::unordered_map<std::int64_t, std::size_t> positions;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        positions.emplace(keys[i], i);
+    }
+    std::vector<std::optional<wordlists::WordEntry>> entries(keys.size());
+    dictionary.forEachEntry("", [&](const store::EntryView& entry) {
+        const auto position = positions.find(std::stoll(std::string(entry.id)));
+        if (position != positions.end()) {
+            entries[position->second] =
+                wordlists::WordEntry{std::string(entry.word), std::string(entry.kramaMadya),
+                                     std::string(entry.kramaInggil)};
+        }
     });
+    wordlists::WordListWriter writer(text, format);
+    for (const auto& entry : entries) {
+        // A row whose entry was deleted since it was listed has nothing left to write.
+        if (entry) {
+            writer.write(entry->word, entry->kramaMadya, entry->kramaInggil);
+        }
+    }
     // Written in full or not at all: the file is only replaced once everything is on disk.
     QSaveFile file(path);
     const std::string bytes = text.str();

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 class QStatusBar;
 class QWidget;
@@ -10,15 +12,18 @@ namespace store {
 class DictionaryTable;
 }
 
-// File ▸ Export…: writes the entries to a word list file the user picks, as TSV or CSV. With a
-// search under way only the entries it lists are written, and the dialog says so.
+// File ▸ Export…: writes the entries the list shows to a word list file the user picks, as TSV or
+// CSV. The dialog says whether they are all the entries or those a search lists.
 class WordListExport {
 public:
     WordListExport(QWidget* parent, QStatusBar* statusBar);
 
     // Returns the number of entries written, or nothing when the user gave up or the file could
     // not be written (after saying so).
-    std::optional<std::size_t> run(const store::DictionaryTable& dictionary, const QString& search);
+    // The keys are those of the listed rows, in list order; the search is the text they were
+    // listed for (empty: every entry).
+    std::optional<std::size_t> run(const store::DictionaryTable& dictionary,
+                                   std::span<const std::int64_t> keys, const QString& search);
 
 private:
     QWidget* parent_;

@@ -78,7 +78,7 @@ std::vector<std::int64_t> WordListImport::run(store::DictionaryTable& dictionary
         return {};
     }
     if (!confirm(*plan, fileName)) {
-        statusBar_->showMessage(nothingAdded);
+        tell(nothingAdded);
         return {};
     }
 
@@ -104,16 +104,15 @@ std::vector<std::int64_t> WordListImport::run(store::DictionaryTable& dictionary
         progress.close();
         warn(QStringLiteral("The dictionary did not take the words, so nothing was added.\n%1")
                  .arg(QString::fromUtf8(error.what())));
-        statusBar_->showMessage(QStringLiteral("Import failed; nothing was added."));
+        tell(QStringLiteral("Import failed; nothing was added."));
         return {};
     }
     progress.close();
     if (!keys) {
-        statusBar_->showMessage(nothingAdded);
+        tell(nothingAdded);
         return {};
     }
-    statusBar_->showMessage(
-        QStringLiteral("Added %1 from %2.").arg(mainwindow::countedWords(keys->size()), fileName));
+    tell(QStringLiteral("Added %1 from %2.").arg(mainwindow::countedWords(keys->size()), fileName));
     return std::move(*keys);
 }
 
@@ -147,6 +146,15 @@ bool WordListImport::confirm(const wordlists::ImportPlan& plan, const QString& f
     box.setDefaultButton(importButton);
     box.exec();
     return box.clickedButton() == importButton;
+}
+
+void WordListImport::tell(const QString& outcome) {
+    outcome_ = outcome;
+    showOutcome();
+}
+
+void WordListImport::showOutcome() {
+    statusBar_->showMessage(outcome_);
 }
 
 void WordListImport::warn(const QString& text) {

@@ -22,12 +22,17 @@ public:
 
     // Returns the keys of the entries added, in file order; empty when nothing was added.
     std::vector<std::int64_t> run(store::DictionaryTable& dictionary);
+    // Shows again in the status bar what the last run did (after the list has been refilled).
+    void showOutcome();
 
 private:
     // Shows the plan; true when the user wants its rows added.
     bool confirm(const wordlists::ImportPlan& plan, const QString& fileName);
     void warn(const QString& text);
 
+    void tell(const QString& outcome);
+
     QWidget* parent_;
     QStatusBar* statusBar_;
+    QString outcome_;
 };

@@ -5,11 +5,14 @@
 #include "forms/Fonts.h"
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
+#include "lookup/DictionaryLookup.h"
 #include "mainwindow/EditorField.h"
+#include "mainwindow/ListStatus.h"
 #include "mainwindow/ListText.h"
+#include "mainwindow/ProgramSettings.h"
 #include "mainwindow/WordListExport.h"
 #include "mainwindow/WordListImport.h"
-#include "reportlist/ReportListModel.h"
+#include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
 #include "services/FailureGuard.h"
@@ -39,7 +42,6 @@ const char* const wordGoneMessage =
     "Kata sudah dihapus/Tembunge wis dibusak/The word has been deleted.";
 
 // Sub-items of a list row: the three forms, then the key, which has no column of its own.
-constexpr std::size_t subItemsPerRow = 4;
 constexpr int wordSubItem = 1;
 constexpr int kramaMadyaSubItem = 2;
 constexpr int kramaInggilSubItem = 3;
@@ -52,10 +54,6 @@ std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-store::DictionaryTable dictionary() {
-    return store::DictionaryTable(*Module1::gConnection);
-}
-
 } // namespace
 } // namespace mainwindow
 
@@ -64,9 +62,7 @@ using namespace mainwindow;
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new reportlist::ReportListModel(
-          {QStringLiteral("No."), QStringLiteral("Word"), QString(), QString()}, subItemsPerRow,
-          this)) {
+    , wordList_(new WordListModel(this)) {
     resources::loadPictures();
     forms::Fonts::install();
     ui_->setupUi(this);
@@ -97,6 +93,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
+    ui_->mnuSearchAll->setChecked(ProgramSettings::searchAllLevels());
+    connect(ui_->mnuSearchAll, &QAction::toggled, this, guarded([this] { mnuSearchAll_Click(); }));
     about::installHelpKey(this);
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
@@ -108,7 +106,10 @@ frmMain::frmMain(QWidget* parent)
     ui_->txtSearch->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The list's model outlives the lookup it reads (it goes with the window's children).
+    wordList_->detach();
+}
 
 void frmMain::Form_Load() {
     setWindowTitle(services::ApplicationInfo::applicationTitle());
@@ -121,18 +122,16 @@ void frmMain::OpenConnection() {
         services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
+    lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
-    reportlist::ReportRows rows(subItemsPerRow);
     const QByteArray filterText = filter.toUtf8();
-    dictionary().forEachEntry(view(filterText), [&rows](const store::EntryView& entry) {
-        rows.appendSubItem(trimSpaces(entry.word));
-        rows.appendSubItem(trimSpaces(entry.kramaMadya));
-        rows.appendSubItem(trimSpaces(entry.kramaInggil));
-        rows.appendSubItem(trimSpaces(entry.id));
-    });
-    wordList_->setRows(std::move(rows));
+    const lookup::Scope scope =
+        ui_->mnuSearchAll->isChecked() ? lookup::Scope::allLevels : lookup::Scope::ngoko;
+    wordList_->refill(*lookup_, [&] { lookup_->search(view(filterText), scope); });
+    ui_->StatusBar1->showMessage(
+        listStatusText(lookup_->rows().size(), !filter.isEmpty(), lookup_->foundInKramaOnly()));
 }
 
 void frmMain::txtSearch_Change() {
@@ -156,7 +155,7 @@ void frmMain::cmdSave_Click() {
         return;
     }
     const EditorTexts texts = editorTexts();
-    dictionary().add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
+    lookup_->add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
     // The whole list again, whatever the search box holds, so the new entry can be seen.
     LoadWordList(QString());
     clearFields();
@@ -167,7 +166,7 @@ void frmMain::cmdDelete_Click() {
     if (!id) {
         return;
     }
-    dictionary().remove(*id);
+    lookup_->remove(*id);
     // The list keeps the deleted entry's row until it is next rebuilt.
     clearFields();
 }
@@ -178,8 +177,8 @@ void frmMain::UpdateEntry() {
         return;
     }
     const EditorTexts texts = editorTexts();
-    if (dictionary().update(*id, view(texts.word), view(texts.kramaMadya),
-                            view(texts.kramaInggil)) == 0) {
+    if (lookup_->update(*id, view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil)) ==
+        0) {
         services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
@@ -188,15 +187,31 @@ void frmMain::UpdateEntry() {
 }
 
 void frmMain::mnuImport_Click() {
-    // The whole list again, as after Save, so the new words can be seen.
-    store::DictionaryTable table = dictionary();
-    if (!WordListImport(this, ui_->StatusBar1).run(table).empty()) {
+    store::DictionaryTable table(*Module1::gConnection);
+    WordListImport import(this, ui_->StatusBar1);
+    if (!import.run(table).empty()) {
+        // The lookup reads the file again, then the whole list as after Save shows the new words.
+        lookup_->reload();
         LoadWordList(QString());
+        import.showOutcome();
     }
 }
 
 void frmMain::mnuExport_Click() {
-    WordListExport(this, ui_->StatusBar1).run(dictionary(), ui_->txtSearch->text());
+    // Exactly the rows the list shows, in its order.
+    std::vector<std::int64_t> keys;
+    for (const std::uint32_t row : lookup_->rows()) {
+        keys.push_back(lookup_->index().key(row));
+    }
+    WordListExport(this, ui_->StatusBar1)
+        .run(store::DictionaryTable(*Module1::gConnection), keys, ui_->txtSearch->text());
+}
+
+void frmMain::mnuSearchAll_Click() {
+    ProgramSettings::setSearchAllLevels(ui_->mnuSearchAll->isChecked());
+    if (lookup_) {
+        LoadWordList(ui_->txtSearch->text());
+    }
 }
 
 void frmMain::mnuExit_Click() {

@@ -8,8 +8,11 @@
 namespace Ui {
 class frmMain;
 }
-namespace reportlist {
-class ReportListModel;
+namespace lookup {
+class DictionaryLookup;
+}
+namespace mainwindow {
+class WordListModel;
 }
 class QPlainTextEdit;
 class frmAbout;
@@ -24,7 +27,8 @@ public:
 
     // Runs once, before the window is first shown: caption, database connection, full list.
     void Form_Load();
-    // Fills the word list with the entries whose Ngoko word contains the filter (all when empty).
+    // Fills the word list with the entries whose Ngoko word contains the filter (all when empty),
+    // or whose Krama forms do when no Ngoko word does or Edit > Search all levels is on.
     void LoadWordList(const QString& filter);
     // Opens the program's connection to the dictionary file in the application folder.
     void OpenConnection();
@@ -44,6 +48,7 @@ private:
     void cmdDelete_Click();
     void mnuImport_Click();
     void mnuExport_Click();
+    void mnuSearchAll_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
 
@@ -61,7 +66,9 @@ private:
     std::optional<qint64> pickedId();
 
     std::unique_ptr<Ui::frmMain> ui_;
-    reportlist::ReportListModel* wordList_;
+    mainwindow::WordListModel* wordList_;
+    // The dictionary's entries as the list searches them; made when the connection opens.
+    std::unique_ptr<lookup::DictionaryLookup> lookup_;
     QPointer<frmAbout> about_;
     // Where the mouse holds the window while the program itself moves it.
     std::optional<QPoint> dragOffset_;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QTreeView>
+#include <QTableView>
 #include <initializer_list>
 
 namespace reportlist {
 
-// A list view in report style: one row per item, columns with headers, no tree, no sorting and
-// no editing in place. It tells when the user picks a row, by mouse or keyboard.
-class ReportListView : public QTreeView {
+// A list view in report style: one row per item, columns with headers, no sorting and no editing
+// in place. Every row has the height of one line, so showing a list costs the rows on screen,
+// however many the list holds. It tells when the user picks a row, by mouse or keyboard.
+class ReportListView : public QTableView {
     Q_OBJECT
 
 public:
@@ -27,6 +28,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitRowHeight();
 };
 
 } // namespace reportlist

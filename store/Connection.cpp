@@ -44,8 +44,10 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, int flags)
     return connection;
 }
 
+// A connection is only ever used by one thread at a time, so the engine's per-call mutex is
+// left out: it costs a large share of reading every row.
 std::unique_ptr<Connection> Connection::openExisting(const std::string& path) {
-    return open(path, SQLITE_OPEN_READWRITE);
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
 }
 
 std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
@@ -53,7 +55,7 @@ std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
     if (std::filesystem::exists(path)) {
         throw DatabaseError(SQLITE_CANTOPEN, "the database file already exists: " + path);
     }
-    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
 }
 
 void Connection::fail() const {
@@ -93,6 +95,55 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
         }
         onRow(values);
     }
+}
+
+void Connection::forEachRow(std::string_view sql, std::initializer_list<Parameter> parameters,
+                            const ValueRowHandler& onRow) {
+    PreparedStatement statement(*this, sql);
+    statement.bind(parameters);
+    sqlite3_stmt* const row = statement.handle();
+    std::vector<Value> values(static_cast<std::size_t>(sqlite3_column_count(row)));
+    while (statement.step()) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int column = static_cast<int>(i);
+            Value& value = values[i];
+            switch (sqlite3_column_type(row, column)) {
+            case SQLITE_NULL:
+                value = Value{};
+                continue;
+            case SQLITE_INTEGER:
+                // A number is not turned into text: nobody reads that, and it costs.
+                value = Value{ValueKind::integer, {}, sqlite3_column_int64(row, column)};
+                continue;
+            case SQLITE_FLOAT:
+                value.kind = ValueKind::real;
+                break;
+            case SQLITE_BLOB:
+                value.kind = ValueKind::blob;
+                break;
+            default:
+                value.kind = ValueKind::text;
+                break;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            value.text =
+                text ? std::string_view(text,
+                                        static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                     : std::string_view();
+        }
+        onRow(values);
+    }
+}
+
+std::int64_t Connection::dataVersion() {
+    std::int64_t version = 0;
+    forEachRow("PRAGMA data_version", {},
+               [&version](std::span<const Value> values) { version = values[0].number; });
+    return version;
+}
+
+void Connection::releaseMemory() noexcept {
+    sqlite3_db_release_memory(db_);
 }
 
 int Connection::runCommand(std::string_view sql, std::initializer_list<Parameter> parameters) {

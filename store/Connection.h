@@ -20,6 +20,20 @@ using Parameter = std::variant<std::int64_t, std::string_view>;
 // delivered as the empty text; numbers arrive as their decimal digits.
 using RowHandler = std::function<void(std::span<const std::string_view> values)>;
 
+// The storage class of a value as the engine reports it.
+enum class ValueKind : std::uint8_t { null, integer, real, text, blob };
+
+// One value of a result row. Text is valid only inside the handler; an integer arrives as its
+// number only, with no text.
+struct Value {
+    ValueKind kind = ValueKind::null;
+    std::string_view text;
+    std::int64_t number = 0;
+};
+
+// The values of one result row, in the order of the statement's result columns.
+using ValueRowHandler = std::function<void(std::span<const Value> values)>;
+
 // One open connection to a database file.
 class Connection {
 public:
@@ -38,6 +52,18 @@ public:
     // statement delivers them.
     void runQuery(std::string_view sql, std::initializer_list<Parameter> parameters,
                   std::initializer_list<std::string_view> columns, const RowHandler& onRow);
+
+    // Runs a query and hands over each row's values with their kinds, by position. For reading
+    // many rows quickly: the values are not looked up by name.
+    void forEachRow(std::string_view sql, std::initializer_list<Parameter> parameters,
+                    const ValueRowHandler& onRow);
+
+    // Changes whenever another connection has committed a change to the file since the last
+    // call; this connection's own changes leave it as it is.
+    std::int64_t dataVersion();
+
+    // Gives back the memory of the page cache; it fills again as pages are read.
+    void releaseMemory() noexcept;
 
     // Runs a statement that changes data and returns the number of rows it changed.
     int runCommand(std::string_view sql, std::initializer_list<Parameter> parameters);

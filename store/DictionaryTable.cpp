@@ -31,6 +31,36 @@ void DictionaryTable::forEachEntry(std::string_view filter, const EntryHandler& 
     }
 }
 
+namespace {
+
+FieldView fieldOf(const Value& value) {
+    switch (value.kind) {
+    case ValueKind::null:
+        return {{}, ValueKind::null};
+    case ValueKind::blob:
+        return {value.text, ValueKind::blob};
+    default:
+        return {value.text, ValueKind::text};
+    }
+}
+
+} // namespace
+
+void DictionaryTable::forEachWord(
+    const std::function<void(std::int64_t id, const FieldView& word)>& onWord) const {
+    connection_.forEachRow(statements::allWords, {}, [&onWord](std::span<const Value> values) {
+        onWord(values[0].number, fieldOf(values[1]));
+    });
+}
+
+void DictionaryTable::forEachForms(
+    const std::function<void(std::int64_t id, const FieldView& kramaMadya,
+                             const FieldView& kramaInggil)>& onForms) const {
+    connection_.forEachRow(statements::allForms, {}, [&onForms](std::span<const Value> values) {
+        onForms(values[0].number, fieldOf(values[1]), fieldOf(values[2]));
+    });
+}
+
 std::int64_t DictionaryTable::add(std::string_view word, std::string_view kramaMadya,
                                   std::string_view kramaInggil) {
     connection_.runCommand(statements::addEntry, {word, kramaMadya, kramaInggil});

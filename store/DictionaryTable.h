@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Connection.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace store {
-
-class Connection;
 
 // One dictionary entry as the database delivers it. Views are valid only inside the handler.
 struct EntryView {
@@ -31,6 +31,12 @@ struct NewEntry {
 // Told how many entries are in so far; answers false to stop and add none of them.
 using AddProgress = std::function<bool(std::size_t added)>;
 
+// One field as the database holds it, with its kind (a NULL or a BLOB is not a text).
+struct FieldView {
+    std::string_view text;
+    ValueKind kind = ValueKind::text;
+};
+
 // The table EngToMalay: one row per dictionary entry, keyed by an Id the database assigns.
 class DictionaryTable {
 public:
@@ -44,6 +50,14 @@ public:
     // Every entry whose Ngoko word contains the filter (all entries for an empty filter),
     // ordered by the Ngoko word.
     void forEachEntry(std::string_view filter, const EntryHandler& onEntry) const;
+
+    // Every entry's key and Ngoko word, ordered by the word case-insensitively. Read from the
+    // word index alone, without visiting the table's rows.
+    void
+    forEachWord(const std::function<void(std::int64_t id, const FieldView& word)>& onWord) const;
+    // Every entry's key and Krama forms, in key order: one pass along the table.
+    void forEachForms(const std::function<void(std::int64_t id, const FieldView& kramaMadya,
+                                               const FieldView& kramaInggil)>& onForms) const;
 
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,

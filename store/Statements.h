@@ -26,6 +26,12 @@ inline constexpr const char* searchEntries =
     "SELECT * FROM EngToMalay WHERE Istilah LIKE '%' || ?1 || '%' "
     "ORDER BY Istilah COLLATE NOCASE ASC, Id ASC";
 
+// Both read without a sort: the first walks the word index (which holds the key), the second the
+// table in key order.
+inline constexpr const char* allWords =
+    "SELECT Id, Istilah FROM EngToMalay ORDER BY Istilah COLLATE NOCASE ASC, Id ASC";
+inline constexpr const char* allForms = "SELECT Id, IstilahDesc, IstilahDes FROM EngToMalay";
+
 inline constexpr const char* addEntry =
     "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3)";
 

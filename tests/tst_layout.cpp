@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 using forms::SystemColors;
 using forms::twipsToPixels;
@@ -64,7 +64,7 @@ const Element elements[] = {
      nullptr, "NGOKO"},
     {"Label11", -1, "QLabel", "Frame2", 0, 1320, 3615, 255,
      "Tembung Kang Kecatet/ Daftar Kata/List Word", nullptr, 0, nullptr, "system:4", nullptr},
-    {"lstView", -1, "QTreeView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
+    {"lstView", -1, "QTableView", "Frame2", 0, 1560, 4095, 2655, nullptr, "Arial", 9.75, "system:8",
      "system:24", "Kata yang terdata"},
     {"Label5", -1, "QLabel", "Frame1", 120, 120, 3615, 855,
      "Tembung Kang Tinemu - Ngedit Tembung/  Kata yang Ditemukan - Edit Kata/            Find-Edit "
@@ -203,7 +203,9 @@ private slots:
         QCOMPARE(panels.size(), 1);
         QCOMPARE(panels.first()->width(), 96);
         QVERIFY(panels.first()->text().isEmpty());
-        QVERIFY(status->currentMessage().isEmpty());
+        // Across the bar, over the panel: how many words the list shows.
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("Kamus isih kosong / The dictionary is empty"));
 
         QStringList menus;
         for (QAction* action : window.menuBar()->actions()) {
@@ -216,7 +218,8 @@ private slots:
         QCOMPARE(menus,
                  (QStringList{
                      "mnuFile=File:mnuImport=Import\u2026,mnuExport=Export\u2026,=,mnuExit=Exit",
-                     "mnuEdit=Edit:mnuUpdate=Update", "mnuHelp=Help:mnuAbout=About"}));
+                     "mnuEdit=Edit:mnuUpdate=Update,mnuSearchAll=Search all levels",
+                     "mnuHelp=Help:mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));

@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 namespace {
 
@@ -25,6 +27,10 @@ const std::vector<TestEntry> sample = {
     {"ta'at", "ta'at", "ta'at"},     {"  spasi  ", " m ", "i  "},   {"garis\n", "a\tb", "x"},
     {"Abang", "abrit", "abrit"},
 };
+
+QString statusMessage(const MainWindowDriver& driver) {
+    return driver.window().findChild<QStatusBar*>("StatusBar1")->currentMessage();
+}
 
 } // namespace
 
@@ -89,6 +95,90 @@ private slots:
         QVERIFY(ends_.exitCodes().isEmpty());
     }
 
+    void caseAndAccentsAreIgnoredAndAccentedWordsSortWithTheirLetter() {
+        TestDictionary dictionary({{"wong", "tiyang", "tiyang"},
+                                   {"wétan", "wetan", "wetan"},
+                                   {"wedang", "wedang", "wedang"}});
+        MainWindowDriver driver;
+        QCOMPARE(driver.listed(), (QStringList{"1|wedang", "2|wétan", "3|wong"}));
+        QTest::keyClicks(driver.search(), "WETAN");
+        QCOMPARE(driver.listed(), QStringList{"1|wétan"});
+    }
+
+    void kramaFormsAreSearchedWhenNoNgokoWordMatches() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), "dhahar");
+        QCOMPARE(driver.listed(), QStringList{"1|mangan"});
+        QCOMPARE(
+            statusMessage(driver),
+            QStringLiteral("Ora ana ing Ngoko \u2014 ketemu ing Krama (1) / Not in Ngoko \u2014 "
+                           "found in Krama forms (1)"));
+        driver.clickRow(1);
+        QCOMPARE(driver.fields(), (QStringList{"mangan", "nedha", "dhahar"}));
+        // A Ngoko match comes first: "ri" is in garis, so griya and abrit add nothing.
+        driver.search()->clear();
+        QTest::keyClicks(driver.search(), "ri");
+        QCOMPARE(driver.listed(), QStringList{"1|garis\n"});
+        QCOMPARE(statusMessage(driver), QStringLiteral("1 tembung / 1 word"));
+    }
+
+    void searchAllLevelsListsEveryEntryWithAMatchingFormAndIsRemembered() {
+        TestDictionary dictionary(sample);
+        {
+            MainWindowDriver driver;
+            auto* searchAll = driver.window().findChild<QAction*>("mnuSearchAll");
+            QVERIFY(searchAll != nullptr);
+            QVERIFY(searchAll->isCheckable());
+            QVERIFY(!searchAll->isChecked());
+            QCOMPARE(searchAll->text(), QStringLiteral("Search all levels"));
+            QVERIFY(driver.window().findChild<QMenu*>("mnuEdit")->actions().contains(searchAll));
+            QTest::keyClicks(driver.search(), "ri");
+            QCOMPARE(driver.listed(), QStringList{"1|garis\n"});
+            QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+            QTest::keySequence(&driver.window(), searchAll->shortcut());
+            QVERIFY(searchAll->isChecked());
+            // griya is omah's Krama Madya, abrit Abang's Krama Inggil; still in Ngoko order.
+            QCOMPARE(driver.listed(), (QStringList{"1|Abang", "2|garis\n", "3|omah"}));
+            QCOMPARE(statusMessage(driver), QStringLiteral("3 tembung / 3 words"));
+        }
+        {
+            MainWindowDriver driver;
+            auto* searchAll = driver.window().findChild<QAction*>("mnuSearchAll");
+            QVERIFY(searchAll->isChecked());
+            QTest::keyClicks(driver.search(), "ri");
+            QCOMPARE(driver.listed(), (QStringList{"1|Abang", "2|garis\n", "3|omah"}));
+            searchAll->trigger();
+            QCOMPARE(driver.listed(), QStringList{"1|garis\n"});
+        }
+        MainWindowDriver driver;
+        QVERIFY(!driver.window().findChild<QAction*>("mnuSearchAll")->isChecked());
+    }
+
+    void theStatusBarSaysHowManyWordsAreListed() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QCOMPARE(statusMessage(driver), QStringLiteral("10 tembung / 10 words"));
+        QTest::keyClicks(driver.search(), "zq");
+        QCOMPARE(statusMessage(driver),
+                 QStringLiteral("Ora ana tembung sing cocog / No word matches"));
+        // The status bar's own panel stays as it was, empty, under the message.
+        QVERIFY(driver.window().findChild<QLabel*>("StatusBar1Panel1")->text().isEmpty());
+    }
+
+    void anotherProgramsChangeIsListedAtTheNextKeystroke() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), "ng");
+        store::DictionaryTable(dictionary.inspect()).add("ngopi", "ngopi", "ngunjuk kopi");
+        store::DictionaryTable(dictionary.inspect()).remove(2);
+        QTest::keyClick(driver.search(), 'o');
+        QCOMPARE(driver.listed(), (QStringList{"1|ngombe", "2|ngopi"}));
+        QTest::keyClick(driver.search(), Qt::Key_Backspace);
+        QCOMPARE(driver.listed(),
+                 (QStringList{"1|Abang", "2|lunga", "3|ngombe", "4|ngopi", "5|tangan"}));
+    }
+
     void aVeryLongPasteIsCutToTheSearchBoxLength() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
@@ -101,7 +191,7 @@ private slots:
     void theListCannotBeSortedOrEdited() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
-        QHeaderView* header = driver.list()->header();
+        QHeaderView* header = driver.list()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
         QCOMPARE(driver.listed().first(), QStringLiteral("1|spasi"));
@@ -112,7 +202,7 @@ private slots:
     void kramaColumnsStartHiddenAndCanBeDraggedWider() {
         TestDictionary dictionary(sample);
         MainWindowDriver driver;
-        QHeaderView* header = driver.list()->header();
+        QHeaderView* header = driver.list()->horizontalHeader();
         QCOMPARE(header->sectionSize(0), 43);
         QCOMPARE(header->sectionSize(1), 227);
         QCOMPARE(header->sectionSize(2), 0);

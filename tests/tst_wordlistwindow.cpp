@@ -16,9 +16,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <functional>
 
 namespace {
@@ -220,7 +220,7 @@ private slots:
             << QByteArray("sa\xE9\tx\ty\n") << "OK"
             << "list.txt cannot be imported: the file is not in UTF-8 (line 1 holds a character "
                "in another encoding); save it as UTF-8"
-            << "";
+            << "3 tembung / 3 words";
     }
     void nothingIsAddedWithoutAgreement() {
         QFETCH(QByteArray, file);

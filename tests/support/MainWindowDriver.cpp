@@ -7,11 +7,25 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
+
+namespace {
+
+// The program's settings go to a folder of the test program's own, kept while it runs, so a
+// setting outlives one window as it outlives one run of the program.
+std::unique_ptr<frmMain> startWithSettingsApart() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    return mainwindow::startMainWindow();
+}
+
+} // namespace
 
 MainWindowDriver::MainWindowDriver()
-    : window_(mainwindow::startMainWindow()) {
+    : window_(startWithSettingsApart()) {
     if (window_) {
         modelTester_ = std::make_unique<QAbstractItemModelTester>(
             model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -27,8 +41,8 @@ MainWindowDriver::~MainWindowDriver() = default;
 QLineEdit* MainWindowDriver::search() const {
     return window_->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
 }
-QTreeView* MainWindowDriver::list() const {
-    return window_->findChild<QTreeView*>(QStringLiteral("lstView"));
+QTableView* MainWindowDriver::list() const {
+    return window_->findChild<QTableView*>(QStringLiteral("lstView"));
 }
 QAbstractItemModel* MainWindowDriver::model() const {
     return list()->model();

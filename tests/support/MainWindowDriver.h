@@ -9,7 +9,7 @@ class QAbstractItemModelTester;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 // Starts the main window as the program does and reaches its elements by their names.
 class MainWindowDriver {
@@ -19,7 +19,7 @@ public:
 
     frmMain& window() const { return *window_; }
     QLineEdit* search() const;
-    QTreeView* list() const;
+    QTableView* list() const;
     QAbstractItemModel* model() const;
     QPlainTextEdit* field(const char* name) const;
     QPushButton* button(const char* name) const;

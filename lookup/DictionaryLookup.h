@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lookup/WordIndex.h"
+#include "lookup/WordSearch.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace store {
+class Connection;
+}
+
+namespace lookup {
+
+// The dictionary as the word list sees it: an index of every entry, kept in step with the file.
+// The program's own changes go to the file first and then into the index; a change another
+// program made to the file is noticed before the next search, which then reads the index anew.
+class DictionaryLookup {
+public:
+    // Reads every entry of the connection's dictionary.
+    explicit DictionaryLookup(store::Connection& connection);
+
+    const WordIndex& index() const noexcept { return index_; }
+
+    // Lists the rows matching the filter (see WordSearch). The rows of the last answer keep their
+    // numbers until this runs again.
+    void search(std::string_view filter, Scope scope);
+    std::span<const std::uint32_t> rows() const noexcept { return search_.rows(); }
+    bool foundInKramaOnly() const noexcept { return search_.foundInKramaOnly(); }
+
+    // Each returns what the table does: the new key, or the number of entries changed.
+    std::int64_t add(std::string_view word, std::string_view kramaMadya,
+                     std::string_view kramaInggil);
+    int update(std::int64_t key, std::string_view word, std::string_view kramaMadya,
+               std::string_view kramaInggil);
+    int remove(std::int64_t key);
+
+    // Reads every entry again.
+    void reload();
+
+private:
+    store::Connection& connection_;
+    WordIndex index_;
+    WordSearch search_;
+    std::int64_t dataVersion_ = 0;
+};
+
+} // namespace lookup

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lookup {
+
+// Finds a fixed run of bytes in a block of text, many times over. With AVX2 it compares the first
+// and the last byte of the run against 32 bytes of text at once and checks the rest only where
+// both agree, which passes over text that does not match far faster than memmem (used elsewhere).
+class LiteralFinder {
+public:
+    explicit LiteralFinder(std::string_view needle);
+
+    // The first place at or after from where the run starts and ends before end, or nullptr.
+    const char* find(const char* from, const char* end) const;
+
+private:
+    std::string needle_;
+};
+
+} // namespace lookup

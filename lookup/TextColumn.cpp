@@ -1,0 +1,169 @@
+#include "lookup/TextColumn.h"
+
+#include "lookup/Folding.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace lookup {
+namespace {
+
+// Offsets are 32-bit to halve their memory; a field of more than 4 GiB cannot be listed.
+void checkSize(std::size_t bytes) {
+    if (bytes > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("the dictionary's texts are too large to be listed (over 4 GiB)");
+    }
+}
+
+template <typename Pairs> auto findKey(Pairs& pairs, std::int64_t key) {
+    return std::lower_bound(
+        pairs.begin(), pairs.end(), key,
+        [](const auto& pair, std::int64_t value) { return pair.first < value; });
+}
+
+template <typename Pairs, typename Value>
+void setKey(Pairs& pairs, std::int64_t key, const Value& value) {
+    const auto at = findKey(pairs, key);
+    if (at != pairs.end() && at->first == key) {
+        at->second = value;
+    } else {
+        pairs.insert(at, {key, value});
+    }
+}
+
+template <typename Pairs> void eraseKey(Pairs& pairs, std::int64_t key) {
+    const auto at = findKey(pairs, key);
+    if (at != pairs.end() && at->first == key) {
+        pairs.erase(at);
+    }
+}
+
+} // namespace
+
+std::uint32_t TextColumn::rowOf(std::uint32_t offset, std::uint32_t fromRow) const {
+    // Galloping: matches usually lie close together, so look near first.
+    std::uint32_t low = fromRow;
+    std::uint32_t step = 1;
+    std::uint32_t high = low + step;
+    while (high < rowCount() && starts_[high] <= offset) {
+        low = high;
+        step *= 2;
+        high = low + step;
+    }
+    high = std::min(high, rowCount());
+    const auto after = std::upper_bound(starts_.begin() + low, starts_.begin() + high, offset);
+    return static_cast<std::uint32_t>(after - starts_.begin()) - 1;
+}
+
+std::string_view TextColumn::original(std::uint32_t row, std::int64_t key) const {
+    if (!originalOf_.empty()) {
+        const auto at = findKey(originalOf_, key);
+        if (at != originalOf_.end() && at->first == key) {
+            return std::string_view(originals_).substr(at->second.first, at->second.second);
+        }
+    }
+    return folded(row);
+}
+
+ValueKind TextColumn::kind(std::int64_t key) const {
+    if (!kindOf_.empty()) {
+        const auto at = findKey(kindOf_, key);
+        if (at != kindOf_.end() && at->first == key) {
+            return at->second;
+        }
+    }
+    return ValueKind::text;
+}
+
+void TextColumn::reserve(std::size_t rows, std::size_t bytes) {
+    starts_.reserve(rows);
+    folded_.reserve(bytes);
+}
+
+void TextColumn::remember(std::int64_t key, const FieldValue& value,
+                          const std::string& foldedText) {
+    const std::string_view original = cutAtNul(value.text);
+    if (original != foldedText) {
+        checkSize(originals_.size() + original.size());
+        setKey(originalOf_, key,
+               std::pair(static_cast<std::uint32_t>(originals_.size()),
+                         static_cast<std::uint32_t>(original.size())));
+        originals_.append(original);
+    }
+    if (value.kind != ValueKind::text) {
+        setKey(kindOf_, key, value.kind);
+    }
+}
+
+void TextColumn::forget(std::int64_t key) {
+    // The original's bytes stay behind in originals_ until the next load; edits are few.
+    eraseKey(originalOf_, key);
+    eraseKey(kindOf_, key);
+}
+
+void TextColumn::append(std::int64_t key, const FieldValue& value) {
+    thread_local std::string foldedText;
+    foldedText.clear();
+    appendFolded(value.text, foldedText);
+    checkSize(folded_.size() + foldedText.size() + 1);
+    starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
+    folded_.append(foldedText);
+    folded_ += '\0';
+    remember(key, value, foldedText);
+}
+
+void TextColumn::insert(std::uint32_t row, std::int64_t key, const FieldValue& value) {
+    const std::string foldedText = lookup::folded(value.text);
+    const std::uint32_t added = static_cast<std::uint32_t>(foldedText.size() + 1);
+    checkSize(folded_.size() + added);
+    const std::uint32_t at =
+        row < rowCount() ? starts_[row] : static_cast<std::uint32_t>(folded_.size());
+    folded_.insert(at, foldedText.c_str(), added);
+    starts_.insert(starts_.begin() + row, at);
+    for (auto later = starts_.begin() + row + 1; later != starts_.end(); ++later) {
+        *later += added;
+    }
+    remember(key, value, foldedText);
+}
+
+void TextColumn::erase(std::span<const std::uint32_t> rows, std::span<const std::int64_t> keys) {
+    if (rows.empty()) {
+        return;
+    }
+    std::uint32_t write = 0;
+    std::uint32_t kept = 0;
+    std::size_t next = 0;
+    for (std::uint32_t row = 0; row < rowCount(); ++row) {
+        if (next < rows.size() && rows[next] == row) {
+            forget(keys[row]);
+            ++next;
+            continue;
+        }
+        const std::uint32_t from = starts_[row];
+        const std::uint32_t length = end(row) - from + 1;
+        if (from != write) {
+            std::copy(folded_.begin() + from, folded_.begin() + from + length,
+                      folded_.begin() + write);
+        }
+        starts_[kept++] = write;
+        write += length;
+    }
+    starts_.resize(kept);
+    folded_.resize(write);
+}
+
+TextColumn TextColumn::permuted(std::span<const std::uint32_t> order) const {
+    TextColumn result;
+    result.reserve(order.size(), folded_.size());
+    for (const std::uint32_t row : order) {
+        result.starts_.push_back(static_cast<std::uint32_t>(result.folded_.size()));
+        result.folded_.append(folded_, start(row), end(row) - start(row) + 1);
+    }
+    result.originals_ = originals_;
+    result.originalOf_ = originalOf_;
+    result.kindOf_ = kindOf_;
+    return result;
+}
+
+} // namespace lookup

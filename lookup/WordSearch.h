@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lookup/WordIndex.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lookup {
+
+class FilterPattern;
+class TextColumn;
+
+// Where a filter is looked for.
+enum class Scope : std::uint8_t {
+    ngoko,    // the Ngoko word; the Krama forms only when no Ngoko word matches
+    allLevels // every form
+};
+
+// Answers a filter with the rows that match it, in list order. While the filter only grows, the
+// last answer is narrowed instead of scanning every row again. Its buffers are kept from one
+// search to the next, so a keystroke allocates nothing once they have grown.
+class WordSearch {
+public:
+    explicit WordSearch(const WordIndex& index);
+
+    // Matches the filter case- and accent-blind, as a LIKE '%filter%' on the folded texts; the
+    // empty filter lists every row.
+    void run(std::string_view filter, Scope scope);
+
+    std::span<const std::uint32_t> rows() const noexcept { return rows_; }
+    // The rows matched only a Krama form, because no Ngoko word did.
+    bool foundInKramaOnly() const noexcept { return foundInKramaOnly_; }
+    // The index was built anew: the next search starts afresh.
+    void forget() noexcept { hasLast_ = false; }
+
+private:
+    // Every row of a level that matches, appended in list order.
+    void scan(Level level, const FilterPattern& pattern, std::vector<std::uint32_t>& out) const;
+    bool rowMatches(std::uint32_t row, Level level, const FilterPattern& pattern) const;
+    // The rows of the candidates where any of the levels matches.
+    void narrow(std::span<const std::uint32_t> candidates, std::span<const Level> levels,
+                const FilterPattern& pattern, std::vector<std::uint32_t>& out) const;
+    // The rows where any of the levels matches, by scanning each level.
+    void scanLevels(std::span<const Level> levels, const FilterPattern& pattern,
+                    std::vector<std::uint32_t>& out);
+    bool canNarrow(std::string_view foldedFilter, Scope scope) const;
+
+    const WordIndex& index_;
+    std::vector<std::uint32_t> rows_;
+    std::vector<std::uint32_t> next_;
+    std::vector<std::uint32_t> levelRows_;
+    std::vector<std::uint32_t> merged_;
+    bool foundInKramaOnly_ = false;
+
+    // What the last answer was for.
+    std::string lastFilter_;
+    Scope lastScope_ = Scope::ngoko;
+    std::uint64_t lastGeneration_ = 0;
+    bool hasLast_ = false;
+    std::string foldedFilter_;
+};
+
+} // namespace lookup

@@ -1,0 +1,25 @@
+#include "mainwindow/ProgramSettings.h"
+
+#include <QSettings>
+
+namespace mainwindow {
+namespace {
+
+const char* const searchAllLevelsKey = "search/allLevels";
+
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lorvani"),
+                     QStringLiteral("Lorvani"));
+}
+
+} // namespace
+
+bool ProgramSettings::searchAllLevels() {
+    return settings().value(QString::fromLatin1(searchAllLevelsKey), false).toBool();
+}
+
+void ProgramSettings::setSearchAllLevels(bool on) {
+    settings().setValue(QString::fromLatin1(searchAllLevelsKey), on);
+}
+
+} // namespace mainwindow

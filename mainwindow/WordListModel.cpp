@@ -1,0 +1,90 @@
+#include "mainwindow/WordListModel.h"
+
+#include "lookup/DictionaryLookup.h"
+#include "mainwindow/ListText.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace mainwindow {
+namespace {
+
+constexpr int columns = 4;
+constexpr int keySubItem = 4;
+
+} // namespace
+
+WordListModel::WordListModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+void WordListModel::refill(const lookup::DictionaryLookup& lookup,
+                           const std::function<void()>& change) {
+    beginResetModel();
+    lookup_ = &lookup;
+    change();
+    endResetModel();
+}
+
+void WordListModel::detach() {
+    beginResetModel();
+    lookup_ = nullptr;
+    endResetModel();
+}
+
+QString WordListModel::subItemText(int n, int k) const {
+    if (n < 1 || n > rowCount() || k < 1 || k > keySubItem) {
+        return {};
+    }
+    const std::uint32_t row = lookup_->rows()[static_cast<std::size_t>(n - 1)];
+    if (k == keySubItem) {
+        return QString::number(lookup_->index().key(row));
+    }
+    const std::string_view text =
+        trimSpaces(lookup_->index().text(row, static_cast<lookup::Level>(k - 1)));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int WordListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || lookup_ == nullptr) {
+        return 0;
+    }
+    // Qt counts rows in int; a list never holds more than that.
+    return static_cast<int>(std::min<std::size_t>(lookup_->rows().size(), INT_MAX));
+}
+
+int WordListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant WordListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) {
+        return {};
+    }
+    if (index.column() == 0) {
+        return QString::number(index.row() + 1);
+    }
+    return subItemText(index.row() + 1, index.column());
+}
+
+QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case 0:
+        return QStringLiteral("No.");
+    case 1:
+        return QStringLiteral("Word");
+    case 2:
+    case 3:
+        return QString();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags WordListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+} // namespace mainwindow

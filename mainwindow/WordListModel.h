@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <functional>
+
+namespace lookup {
+class DictionaryLookup;
+}
+
+namespace mainwindow {
+
+// The word list's rows, straight from the lookup: it holds only the row numbers of the last
+// search, and makes texts for the rows a view asks for. Columns: the row number (its 1-based
+// position), the Ngoko word, Krama Madya, Krama Inggil; sub-item 4, the key, has no column.
+// Texts are shown without leading and trailing spaces.
+class WordListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit WordListModel(QObject* parent = nullptr);
+
+    // Runs a change of the lookup's rows (a search) as one reset of the list.
+    void refill(const lookup::DictionaryLookup& lookup, const std::function<void()>& change);
+
+    // Empties the list and lets go of the lookup.
+    void detach();
+
+    // Sub-item k (1-based) of the row at 1-based position n: 1 to 3 the forms, 4 the key.
+    QString subItemText(int n, int k) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const lookup::DictionaryLookup* lookup_ = nullptr;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a release tree and runs them: the word list in the real window at
+# 1,000,000 generated entries against the memmem floor measured in the same run, the start-up,
+# typing letter by letter, and resident memory. Extra arguments go to both programs
+# (e.g. --benchmark_filter=keystroke).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLORVANI_BUILD_TESTS=OFF -DLORVANI_BUILD_BENCHMARKS=ON
+cmake --build build/bench --target bench_wordlist bench_memory bench_import
+build/bench/bench/bench_wordlist --benchmark_counters_tabular=true "$@"
+build/bench/bench/bench_memory --benchmark_counters_tabular=true "$@"
+build/bench/bench/bench_import "$@"

@@ -1,0 +1,434 @@
+// The lookup index against the engine itself: the same rows in the same order as SQLite's
+// LIKE ... ORDER BY, the folding and order that mend it, and the index kept in step with the file.
+
+#include "lookup/DictionaryLookup.h"
+#include "lookup/Folding.h"
+#include "lookup/IndexBuilder.h"
+#include "lookup/WordSearch.h"
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+#include <set>
+#include <sqlite3.h>
+
+namespace {
+
+using Keys = std::vector<std::int64_t>;
+
+// A dictionary file of the test's own, with a raw engine connection for the reference queries.
+class Fixture {
+public:
+    Fixture() {
+        connection_ = store::Connection::createNew(path());
+        store::DictionaryTable::createIn(*connection_);
+        sqlite3_open_v2(path().c_str(), &reference_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_create_function(reference_, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                &foldFunction, nullptr, nullptr);
+    }
+    ~Fixture() { sqlite3_close_v2(reference_); }
+
+    std::string path() const { return QDir(dir_.path()).filePath("Lorvani.mdb").toStdString(); }
+    store::Connection& connection() { return *connection_; }
+
+    void add(const std::string& word, const std::string& kramaMadya = "m",
+             const std::string& kramaInggil = "i") {
+        store::DictionaryTable(*connection_).add(word, kramaMadya, kramaInggil);
+    }
+    void addRaw(const char* sql) { connection_->runCommand(sql, {}); }
+    // An entry whose Krama forms are NULL, so only its word can match.
+    void addWordOnly(const std::string& word) {
+        connection_->runCommand("INSERT INTO EngToMalay(Istilah) VALUES (?1)", {word});
+    }
+
+    // The reference connection's own copy of every entry with its folded forms, so the
+    // reference queries fold each text once.
+    void makeFoldedCopy() {
+        sqlite3_exec(reference_,
+                     "CREATE TEMP TABLE Folded AS SELECT Id, Istilah, typeof(Istilah) AS kind, "
+                     "fold(Istilah) AS f0, fold(IstilahDesc) AS f1, fold(IstilahDes) AS f2 "
+                     "FROM EngToMalay",
+                     nullptr, nullptr, nullptr);
+    }
+
+    // The keys a statement lists, given the filter as ?1.
+    Keys reference(const char* sql, const std::string& filter) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(reference_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            qFatal("%s", sqlite3_errmsg(reference_));
+        }
+        sqlite3_bind_text(statement, 1, filter.data(), int(filter.size()), SQLITE_TRANSIENT);
+        Keys keys;
+        int code = SQLITE_OK;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            keys.push_back(sqlite3_column_int64(statement, 0));
+        }
+        if (code != SQLITE_DONE) {
+            qFatal("%s", sqlite3_errmsg(reference_));
+        }
+        sqlite3_finalize(statement);
+        return keys;
+    }
+
+private:
+    // fold(x): the program's folding of a text; NULL for anything else, which never matches.
+    static void foldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+        if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+        const std::string folded =
+            lookup::folded(std::string_view(text, size_t(sqlite3_value_bytes(arguments[0]))));
+        sqlite3_result_text(context, folded.data(), int(folded.size()), SQLITE_TRANSIENT);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<store::Connection> connection_;
+    sqlite3* reference_ = nullptr;
+};
+
+Keys listedKeys(const lookup::DictionaryLookup& lookup) {
+    Keys keys;
+    for (const std::uint32_t row : lookup.rows()) {
+        keys.push_back(lookup.index().key(row));
+    }
+    return keys;
+}
+
+QStringList listedWords(const lookup::DictionaryLookup& lookup) {
+    QStringList words;
+    for (const std::uint32_t row : lookup.rows()) {
+        const auto word = lookup.index().text(row, lookup::Level::ngoko);
+        words << QString::fromUtf8(word.data(), qsizetype(word.size()));
+    }
+    return words;
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Random texts over a few awkward characters: pattern characters, an apostrophe, a bracket,
+// blanks, a line break, Javanese script and an emoji.
+std::string randomText(std::mt19937& random, const std::vector<std::string>& alphabet,
+                       int maxLength) {
+    std::uniform_int_distribution<int> length(0, maxLength);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::string text;
+    for (int i = length(random); i > 0; --i) {
+        text += alphabet[pick(random)];
+    }
+    return text;
+}
+
+const std::vector<std::string> wordAlphabet = {"a", "n", "g", "o",  "A",  "N", "'", "%", "_",
+                                               "[", "]", " ", "\n", "\t", "ꦲ", "ꦏ", "꧀", "😀"};
+const std::vector<std::string> filterAlphabet = {"a", "n", "g", "A", "%", "_", "'",
+                                                 "[", " ", "ꦲ", "꧀", "😀", "o", "\n"};
+
+// Each filter both typed fresh and reached by typing on from a shorter one, so narrowing is
+// checked as much as scanning.
+template <typename Check> void forRandomFilters(std::uint32_t seed, int count, Check check) {
+    std::mt19937 random(seed);
+    std::vector<std::string> typed;
+    std::uniform_int_distribution<int> move(0, 5);
+    std::uniform_int_distribution<size_t> pick(0, filterAlphabet.size() - 1);
+    for (int i = 0; i < count; ++i) {
+        const int step = move(random);
+        if (step == 0 || typed.size() > 8) {
+            typed.clear();
+        } else if (step == 1 && !typed.empty()) {
+            typed.pop_back();
+        } else {
+            typed.push_back(filterAlphabet[pick(random)]);
+        }
+        std::string filter;
+        for (const std::string& character : typed) {
+            filter += character;
+        }
+        check(filter);
+    }
+}
+
+} // namespace
+
+class LookupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folding_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii capitals") << "WeTAN"
+                                        << "wetan";
+        QTest::newRow("accented capitals") << "WÉTAN"
+                                           << "wetan";
+        QTest::newRow("accents") << "éèêëÀÅçñ"
+                                 << "eeeeaacn";
+        QTest::newRow("decomposed accent") << QString::fromUtf8("e\u0301") << "e";
+        QTest::newRow("greek and cyrillic") << "ΩΆЖ"
+                                            << "ωαж";
+        QTest::newRow("dotted capital I") << "İ"
+                                          << "i";
+        QTest::newRow("sharp s stays one letter") << "ẞß"
+                                                  << "ßß";
+        QTest::newRow("Javanese script keeps its signs") << "ꦲꦏ꧀ꦱꦫ"
+                                                         << "ꦲꦏ꧀ꦱꦫ";
+        QTest::newRow("emoji, digits, signs") << "😀1%_'["
+                                              << "😀1%_'[";
+        QTest::newRow("blanks and line breaks") << " a\n\tB "
+                                                << " a\n\tb ";
+        QTest::newRow("letters without accents") << "ØĐŁ"
+                                                 << "øđł";
+    }
+    void folding() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(lookup::folded(utf8(text))), expected);
+    }
+
+    void foldingKeepsBytesThatAreNotUtf8AndCutsAtNul() {
+        QCOMPARE(lookup::folded("A\xff\xc3(B"), std::string("a\xff\xc3(b"));
+        QCOMPARE(lookup::folded(std::string("Ab\0Cd", 5)), std::string("ab"));
+    }
+
+    // Accented words sort with their base letter; words equal when folded go by the stored word,
+    // then by key; NULL first and BLOBs last, as the engine orders kinds.
+    void listOrder() {
+        Fixture fixture;
+        for (const char* word : {"wong", "Wetan", "wétan", "wedang", "WÉTAN", "abang", "Abang",
+                                 "Ábang", "zebra", "wetan", "ꦲꦏ꧀ꦱꦫ", "wetan"}) {
+            fixture.add(word);
+        }
+        fixture.addRaw("INSERT INTO EngToMalay(Istilah) VALUES (NULL)");
+        fixture.addRaw("INSERT INTO EngToMalay(Istilah) VALUES (x'00ff')");
+        lookup::DictionaryLookup lookup(fixture.connection());
+        lookup.search("", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup),
+                 (QStringList{"", "Abang", "abang", "Ábang", "wedang", "Wetan", "WÉTAN", "wetan",
+                              "wetan", "wétan", "wong", "zebra", "ꦲꦏ꧀ꦱꦫ", ""}));
+        QCOMPARE(listedKeys(lookup).at(7), 10);
+        QCOMPARE(listedKeys(lookup).at(8), 12);
+        QCOMPARE(lookup.index().kind(lookup.rows().front(), lookup::Level::ngoko),
+                 lookup::ValueKind::null);
+        QCOMPARE(lookup.index().kind(lookup.rows().back(), lookup::Level::ngoko),
+                 lookup::ValueKind::blob);
+    }
+
+    // Where folding changes nothing (no letters outside A-Z with case or accents, no two words
+    // equal but for case), the index lists exactly what the engine's LIKE statement lists.
+    void sameRowsAsTheEngineWhereNothingIsMended() {
+        Fixture fixture;
+        std::mt19937 random(7);
+        std::set<std::string> seen;
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 600; ++i) {
+            std::string word = randomText(random, wordAlphabet, 7);
+            std::string lower = word;
+            for (char& c : lower) {
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            }
+            // The same word twice is fine (then the key decides); the same letters in other
+            // case would be ordered by the mended rule.
+            if (seen.insert(lower).second || seen.count(word)) {
+                fixture.addWordOnly(word);
+            }
+        }
+        for (const char* sql :
+             {"INSERT INTO EngToMalay(Istilah) VALUES (NULL)",
+              "INSERT INTO EngToMalay(Istilah) VALUES ('')",
+              "INSERT INTO EngToMalay(Istilah) VALUES (x'6e67')",
+              "INSERT INTO EngToMalay(Istilah) VALUES (CAST(x'7a6e00616e67' AS TEXT))",
+              "INSERT INTO EngToMalay(Istilah) VALUES ('   ')"}) {
+            fixture.addRaw(sql);
+        }
+        fixture.connection().runScript("COMMIT");
+
+        lookup::DictionaryLookup lookup(fixture.connection());
+        forRandomFilters(11, 3000, [&](const std::string& filter) {
+            const Keys expected = fixture.reference(
+                filter.empty() ? "SELECT Id FROM EngToMalay ORDER BY Istilah COLLATE NOCASE, Id"
+                               : "SELECT Id FROM EngToMalay WHERE Istilah LIKE '%' || ?1 || '%' "
+                                 "ORDER BY Istilah COLLATE NOCASE, Id",
+                filter);
+            lookup.search(filter, lookup::Scope::ngoko);
+            QCOMPARE(listedKeys(lookup), expected);
+        });
+    }
+
+    // With every mend in: the engine's LIKE and ORDER BY over the folded texts, in both scopes,
+    // the Krama forms taking over when no Ngoko word matches.
+    void sameRowsAsTheEngineOverFoldedText() {
+        Fixture fixture;
+        std::mt19937 random(3);
+        std::vector<std::string> alphabet = wordAlphabet;
+        alphabet.insert(alphabet.end(), {"É", "é", "è", "Ǹ", "ǹ", "Ã", "ã"});
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 500; ++i) {
+            fixture.add(randomText(random, alphabet, 6), randomText(random, alphabet, 6),
+                        randomText(random, alphabet, 6));
+        }
+        fixture.addRaw("INSERT INTO EngToMalay VALUES (NULL, NULL, NULL, 'ng')");
+        fixture.addRaw("INSERT INTO EngToMalay VALUES (NULL, x'6e67', x'6e67', 'x')");
+        fixture.connection().runScript("COMMIT");
+
+        fixture.makeFoldedCopy();
+        const std::string order = " ORDER BY kind = 'blob', kind <> 'null', f0, Istilah, Id";
+        const std::string ngoko = "SELECT Id FROM Folded WHERE f0 LIKE '%' || fold(?1) || '%'";
+        const std::string krama = "SELECT Id FROM Folded WHERE f1 LIKE '%' || fold(?1) || '%' "
+                                  "OR f2 LIKE '%' || fold(?1) || '%'";
+        const std::string any = ngoko +
+                                " OR f1 LIKE '%' || fold(?1) || '%' OR f2 LIKE '%' || "
+                                "fold(?1) || '%'" +
+                                order;
+        const std::string all = "SELECT Id FROM Folded" + order;
+        const std::string ngokoOrdered = ngoko + order;
+        const std::string kramaOrdered = krama + order;
+
+        lookup::DictionaryLookup ngokoLookup(fixture.connection());
+        lookup::DictionaryLookup anyLookup(fixture.connection());
+        int fellBack = 0;
+        forRandomFilters(5, 3000, [&](std::string filter) {
+            // Accented and capital letters in the filter too.
+            if (!filter.empty() && filter.back() == 'o') {
+                filter.back() = 'e', filter += "É";
+            }
+            ngokoLookup.search(filter, lookup::Scope::ngoko);
+            anyLookup.search(filter, lookup::Scope::allLevels);
+            if (filter.empty()) {
+                QCOMPARE(listedKeys(ngokoLookup), fixture.reference(all.c_str(), filter));
+                QCOMPARE(listedKeys(anyLookup), fixture.reference(all.c_str(), filter));
+                return;
+            }
+            Keys expected = fixture.reference(ngokoOrdered.c_str(), filter);
+            const bool inKrama = expected.empty();
+            if (inKrama) {
+                expected = fixture.reference(kramaOrdered.c_str(), filter);
+            }
+            QCOMPARE(listedKeys(ngokoLookup), expected);
+            QCOMPARE(ngokoLookup.foundInKramaOnly(), inKrama && !expected.empty());
+            fellBack += ngokoLookup.foundInKramaOnly();
+            QCOMPARE(listedKeys(anyLookup), fixture.reference(any.c_str(), filter));
+            QVERIFY(!anyLookup.foundInKramaOnly());
+        });
+        QVERIFY(fellBack > 50);
+    }
+
+    void mendedSearches_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("plain letters find accented ones")
+            << "wetan" << QStringList{"WÉTAN", "wétan"};
+        QTest::newRow("accented filter finds plain ones") << "WÉT" << QStringList{"WÉTAN", "wétan"};
+        QTest::newRow("e finds é, è and ê")
+            << "e" << QStringList{"bèbèk", "ênggal", "WÉTAN", "wétan"};
+        QTest::newRow("underscore is one folded letter") << "w_t" << QStringList{"WÉTAN", "wétan"};
+        QTest::newRow("percent across accents") << "b%k" << QStringList{"bèbèk"};
+        QTest::newRow("capital Greek") << "ΩΜ" << QStringList{"ωμέγα"};
+    }
+    void mendedSearches() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        Fixture fixture;
+        for (const char* word : {"wétan", "bèbèk", "ênggal", "WÉTAN", "ωμέγα", "wong"}) {
+            fixture.add(word);
+        }
+        lookup::DictionaryLookup lookup(fixture.connection());
+        lookup.search(utf8(filter), lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), expected);
+    }
+
+    // The program's own changes are spliced in where they belong; the rows listed before a
+    // change keep their numbers and forms until the next search.
+    void ownChangesAreSplicedIn() {
+        Fixture fixture;
+        for (const char* word : {"abang", "mangan", "turu"}) {
+            fixture.add(word, std::string(word) + "-m", std::string(word) + "-i");
+        }
+        lookup::DictionaryLookup lookup(fixture.connection());
+        lookup.search("", lookup::Scope::ngoko);
+        const std::uint32_t mangan = lookup.rows()[1];
+
+        const std::int64_t added = lookup.add("Èmbuh", "embuh-m", "embuh-i");
+        QCOMPARE(lookup.remove(2), 1);
+        QCOMPARE(lookup.update(3, "lunga", "kesah", "tindak"), 1);
+        // Not yet searched: the old rows are still there, the deleted one with its forms.
+        QCOMPARE(lookup.index().text(mangan, lookup::Level::kramaInggil), "mangan-i");
+        QCOMPARE(lookup.index().key(mangan), 2);
+
+        lookup.search("", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), (QStringList{"abang", "Èmbuh", "lunga"}));
+        QCOMPARE(listedKeys(lookup), (Keys{1, added, 3}));
+        lookup.search("kesah", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), QStringList{"lunga"});
+        QVERIFY(lookup.foundInKramaOnly());
+
+        // The same as an index read afresh from the file.
+        lookup.search("", lookup::Scope::ngoko);
+        lookup::DictionaryLookup fresh(fixture.connection());
+        fresh.search("", lookup::Scope::ngoko);
+        QCOMPARE(listedKeys(fresh), listedKeys(lookup));
+        QCOMPARE(lookup.remove(99), 0);
+    }
+
+    void anotherProgramsChangeIsNoticedBeforeTheNextSearch() {
+        Fixture fixture;
+        fixture.add("mangan", "nedha", "dhahar");
+        lookup::DictionaryLookup lookup(fixture.connection());
+        lookup.search("an", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), QStringList{"mangan"});
+
+        const auto other = store::Connection::openExisting(fixture.path());
+        store::DictionaryTable(*other).add("tangan", "tangan", "asta");
+        store::DictionaryTable(*other).update(1, "maem", "nedha", "dhahar");
+        lookup.search("an", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), QStringList{"tangan"});
+        lookup.search("dhahar", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), QStringList{"maem"});
+        // Its own change after that is spliced, the other program's next one noticed again.
+        lookup.add("pangan", "tedha", "dhahar");
+        store::DictionaryTable(*other).remove(2);
+        lookup.search("", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), (QStringList{"maem", "pangan"}));
+    }
+
+    // A change made between two keystrokes is not missed by narrowing the last answer.
+    void typingOnAfterAChangeSeesIt() {
+        Fixture fixture;
+        fixture.add("ngombe");
+        lookup::DictionaryLookup lookup(fixture.connection());
+        lookup.search("ng", lookup::Scope::ngoko);
+        lookup.add("ngopi", "m", "i");
+        lookup.search("ngo", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(lookup), (QStringList{"ngombe", "ngopi"}));
+    }
+
+    void indexBuiltFromAnyOrderIsTheSame() {
+        std::vector<std::string> words = {"b", "A", "á", "a", "c", "B", "ä", "a"};
+        auto build = [&](std::vector<std::size_t> order) {
+            lookup::IndexBuilder builder;
+            for (const std::size_t i : order) {
+                builder.addWord(std::int64_t(i), lookup::FieldValue{words[i]});
+            }
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                builder.addForms(std::int64_t(i), {}, {});
+            }
+            const lookup::WordIndex index = builder.build();
+            Keys keys;
+            for (std::uint32_t row = 0; row < index.rowCount(); ++row) {
+                keys.push_back(index.key(row));
+            }
+            return keys;
+        };
+        const Keys expected{1, 3, 7, 2, 6, 5, 0, 4};
+        QCOMPARE(build({0, 1, 2, 3, 4, 5, 6, 7}), expected);
+        QCOMPARE(build({7, 6, 5, 4, 3, 2, 1, 0}), expected);
+        QCOMPARE(build({3, 7, 1, 0, 5, 2, 6, 4}), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(LookupTest)
+#include "tst_lookup.moc"
