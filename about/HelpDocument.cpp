@@ -1,6 +1,6 @@
 #include "about/HelpDocument.h"
 
-#include "services/ApplicationInfo.h"
+#include "services/DataLocations.h"
 #include "services/DocumentOpener.h"
 #include "services/FailureGuard.h"
 
@@ -13,8 +13,8 @@ void openHelpDocument(QWidget* owner) {
     services::DocumentRequest request;
     request.owner = owner;
     request.verb = QStringLiteral("open");
-    request.file = QStringLiteral("help.chm");
-    request.workingFolder = services::ApplicationInfo::applicationFolder();
+    request.file = services::DataLocations::helpFileName();
+    request.workingFolder = services::DataLocations::helpFolder();
     request.showCommand = 1;
     services::openDocument(request);
 }

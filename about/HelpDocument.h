@@ -4,7 +4,8 @@ class QWidget;
 
 namespace about {
 
-// Asks the desktop to open the help document that lies in the application folder.
+// Asks the desktop to open the help document: the one beside the executable, else the installed
+// one.
 void openHelpDocument(QWidget* owner);
 
 // Lets F1 open the help document from this window.

@@ -9,12 +9,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(services::ApplicationInfo::applicationTitle());
-    resources::loadPictures();
-    QIcon icon;
-    for (const char* size : {"-16", "-32", "-48", ""}) {
-        icon.addFile(QStringLiteral(":/lorvani%1.png").arg(QLatin1String(size)));
-    }
-    QApplication::setWindowIcon(icon);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LORVANI_APP_ID));
+    QApplication::setWindowIcon(resources::applicationIcon());
 
     const std::unique_ptr<frmMain> window = mainwindow::startMainWindow();
     if (window == nullptr) {

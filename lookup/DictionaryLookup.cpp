@@ -93,4 +93,55 @@ int DictionaryLookup::remove(std::int64_t key) {
     return changed;
 }
 
+namespace {
+
+Entry entryOf(std::int64_t key, const store::EntryForms& forms) {
+    return entryOf(key, forms.word, forms.kramaMadya, forms.kramaInggil);
+}
+
+} // namespace
+
+std::optional<store::EntryForms> DictionaryLookup::take(std::int64_t key) {
+    std::optional<store::EntryForms> held = store::DictionaryTable(connection_).take(key);
+    if (held) {
+        index_.remove(key);
+    }
+    return held;
+}
+
+std::optional<store::EntryForms> DictionaryLookup::replace(std::int64_t key,
+                                                           const store::EntryForms& forms) {
+    std::optional<store::EntryForms> held = store::DictionaryTable(connection_).replace(key, forms);
+    if (held && index_.remove(key)) {
+        index_.add(entryOf(key, forms));
+    }
+    return held;
+}
+
+bool DictionaryLookup::restore(std::int64_t key, const store::EntryForms& forms) {
+    const bool restored = store::DictionaryTable(connection_).restore(key, forms);
+    if (restored) {
+        index_.add(entryOf(key, forms));
+    }
+    return restored;
+}
+
+bool DictionaryLookup::removeIfUnchanged(std::int64_t key, const store::EntryForms& expected) {
+    const bool removed = store::DictionaryTable(connection_).removeIfUnchanged(key, expected);
+    if (removed) {
+        index_.remove(key);
+    }
+    return removed;
+}
+
+bool DictionaryLookup::updateIfUnchanged(std::int64_t key, const store::EntryForms& expected,
+                                         const store::EntryForms& forms) {
+    const bool updated =
+        store::DictionaryTable(connection_).updateIfUnchanged(key, expected, forms);
+    if (updated && index_.remove(key)) {
+        index_.add(entryOf(key, forms));
+    }
+    return updated;
+}
+
 } // namespace lookup

@@ -2,8 +2,10 @@
 
 #include "lookup/WordIndex.h"
 #include "lookup/WordSearch.h"
+#include "store/EntryForms.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -35,6 +37,16 @@ public:
     int update(std::int64_t key, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
     int remove(std::int64_t key);
+
+    // The guarded changes of store::DictionaryTable (what undo and redo use), with the index
+    // kept in step: take and replace return the forms the entry held, restore and the
+    // ...IfUnchanged changes whether they changed anything.
+    std::optional<store::EntryForms> take(std::int64_t key);
+    std::optional<store::EntryForms> replace(std::int64_t key, const store::EntryForms& forms);
+    bool restore(std::int64_t key, const store::EntryForms& forms);
+    bool removeIfUnchanged(std::int64_t key, const store::EntryForms& expected);
+    bool updateIfUnchanged(std::int64_t key, const store::EntryForms& expected,
+                           const store::EntryForms& forms);
 
     // Reads every entry again.
     void reload();

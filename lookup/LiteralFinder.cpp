@@ -1,5 +1,6 @@
 #include "lookup/LiteralFinder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,29 +14,74 @@ namespace {
 
 #ifdef LORVANI_X86_SCAN
 
-// Checks 32 positions per step: a candidate is a position whose first byte and whose last byte
-// (length - 1 further on) agree with the needle's; only candidates are compared in full.
+// The test of 32 positions at once: a candidate is a position whose first byte and whose last
+// byte (length - 1 further on) agree with the needle's; only candidates are compared in full.
+struct EdgeBytes {
+    std::size_t length;
+    __m256i first;
+    __m256i last;
+};
+
+__attribute__((target("avx2"))) EdgeBytes edgeBytesOf(const std::string& needle) {
+    return {needle.size(), _mm256_set1_epi8(needle.front()), _mm256_set1_epi8(needle.back())};
+}
+
+// The candidates among the 32 positions from at, as bits.
+__attribute__((target("avx2"))) inline std::uint32_t candidates(const EdgeBytes& edges,
+                                                                const char* at) {
+    const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i ends =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + edges.length - 1));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
+        _mm256_cmpeq_epi8(starts, edges.first), _mm256_cmpeq_epi8(ends, edges.last))));
+}
+
 __attribute__((target("avx2"))) const char* findAvx2(const char* from, const char* end,
                                                      const std::string& needle) {
-    const std::size_t length = needle.size();
-    const __m256i first = _mm256_set1_epi8(needle.front());
-    const __m256i last = _mm256_set1_epi8(needle.back());
+    const EdgeBytes edges = edgeBytesOf(needle);
     const char* at = from;
-    for (; at + length - 1 + 32 <= end; at += 32) {
-        const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + length - 1));
-        auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
-        while (mask != 0) {
+    for (; at + edges.length - 1 + 32 <= end; at += 32) {
+        for (std::uint32_t mask = candidates(edges, at); mask != 0; mask &= mask - 1) {
             const int bit = __builtin_ctz(mask);
-            if (std::memcmp(at + bit + 1, needle.data() + 1, length - 2) == 0) {
+            if (std::memcmp(at + bit + 1, needle.data() + 1, edges.length - 2) == 0) {
                 return at + bit;
             }
-            mask &= mask - 1;
         }
     }
     return static_cast<const char*>(
-        memmem(at, static_cast<std::size_t>(end - at), needle.data(), length));
+        memmem(at, static_cast<std::size_t>(end - at), needle.data(), edges.length));
+}
+
+// The same test, with the NULs among the 32 bytes counted so that each hit's text is known at
+// once.
+__attribute__((target("avx2,popcnt"))) const char* markAvx2(const char* from, const char* end,
+                                                            const std::string& needle,
+                                                            std::uint8_t bit, std::uint8_t* marks,
+                                                            std::uint32_t& text) {
+    const EdgeBytes edges = edgeBytesOf(needle);
+    const std::size_t length = edges.length;
+    const __m256i nul = _mm256_setzero_si256();
+    const char* at = from;
+    for (; at + length - 1 + 32 <= end; at += 32) {
+        const auto nuls = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), nul)));
+        std::uint32_t hits = candidates(edges, at);
+        while (hits != 0) {
+            const int place = __builtin_ctz(hits);
+            // Runs of one or two bytes are settled by the two compared bytes.
+            if (length <= 2 || std::memcmp(at + place + 1, needle.data() + 1, length - 2) == 0) {
+                marks[text + static_cast<std::uint32_t>(
+                                 __builtin_popcount(nuls & ((1u << place) - 1)))] |= bit;
+                // The text is marked: pass over its other hits, up to the NUL that ends it.
+                const std::uint32_t laterNuls = nuls & ~((2u << place) - 1);
+                hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0u - laterNuls)) - 1);
+                continue;
+            }
+            hits &= hits - 1;
+        }
+        text += static_cast<std::uint32_t>(__builtin_popcount(nuls));
+    }
+    return at;
 }
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
@@ -63,6 +109,50 @@ const char* LiteralFinder::find(const char* from, const char* end) const {
 #endif
     return static_cast<const char*>(
         memmem(from, static_cast<std::size_t>(end - from), needle_.data(), length));
+}
+
+void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const {
+    const std::size_t length = needle_.size();
+    const char* at = block.data();
+    const char* const end = at + block.size();
+    std::uint32_t text = 0;
+    if (length == 0 || block.size() < length) {
+        return;
+    }
+#ifdef LORVANI_X86_SCAN
+    if (hasAvx2) {
+        at = markAvx2(at, end, needle_, bit, marks, text);
+    }
+#endif
+    // The rest, or all without AVX2: from hit to hit, counting the NULs passed.
+    while (const char* hit = find(at, end)) {
+        text += static_cast<std::uint32_t>(std::count(at, hit, '\0'));
+        marks[text] |= bit;
+        // The run holds no NUL: the next text starts after the NUL that ends this one.
+        const void* textEnd = std::memchr(hit, '\0', static_cast<std::size_t>(end - hit));
+        if (textEnd == nullptr) {
+            return;
+        }
+        at = static_cast<const char*>(textEnd) + 1;
+        ++text;
+    }
+}
+
+bool LiteralFinder::occursIn(std::string_view text) const {
+    // Texts are short: a plain loop beats setting up memmem for each.
+    const std::size_t length = needle_.size();
+    if (text.size() < length) {
+        return false;
+    }
+    const char first = needle_.front();
+    const std::size_t lastStart = text.size() - length;
+    for (std::size_t at = 0; at <= lastStart; ++at) {
+        if (text[at] == first &&
+            std::memcmp(text.data() + at + 1, needle_.data() + 1, length - 1) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace lookup

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ public:
 
     // The first place at or after from where the run starts and ends before end, or nullptr.
     const char* find(const char* from, const char* end) const;
+    // Whether one short text holds the run; the run must not be empty.
+    bool occursIn(std::string_view text) const;
+    // For a block of texts each ended by a NUL (text t follows the t-th NUL), sets bit in
+    // marks[t] for every text that holds the run. One pass over the block, counting the NULs on
+    // the way, so no text's place needs looking up.
+    void markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const;
 
 private:
     std::string needle_;

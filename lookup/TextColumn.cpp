@@ -76,6 +76,11 @@ ValueKind TextColumn::kind(std::int64_t key) const {
     return ValueKind::text;
 }
 
+bool TextColumn::hasBlobs() const {
+    return std::any_of(kindOf_.begin(), kindOf_.end(),
+                       [](const auto& pair) { return pair.second == ValueKind::blob; });
+}
+
 void TextColumn::reserve(std::size_t rows, std::size_t bytes) {
     starts_.reserve(rows);
     folded_.reserve(bytes);

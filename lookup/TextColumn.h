@@ -35,6 +35,8 @@ public:
     // The text as stored (cut at a NUL); the key is the row's entry's key.
     std::string_view original(std::uint32_t row, std::int64_t key) const;
     ValueKind kind(std::int64_t key) const;
+    // Whether any value is a BLOB, whose bytes may hold a filter yet never match it.
+    bool hasBlobs() const;
 
     void reserve(std::size_t rows, std::size_t bytes);
     void append(std::int64_t key, const FieldValue& value);

@@ -5,6 +5,7 @@
 #include "lookup/LiteralFinder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace lookup {
@@ -17,8 +18,13 @@ constexpr Level allLevels[] = {Level::ngoko, Level::kramaMadya, Level::kramaIngg
 // Checking the rows of the last answer one by one pays while they are a small part of the list;
 // past that, one pass over the whole block is quicker.
 constexpr std::uint32_t narrowingShare = 4;
-// Once half the rows match, testing the rest of them on the next level beats scanning it.
+// Once half the rows are marked, testing the rest of them on the next level beats passing over
+// its whole block.
 constexpr std::uint32_t remainderShare = 2;
+
+constexpr std::uint8_t levelBit(Level level) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(level));
+}
 
 } // namespace
 
@@ -28,41 +34,6 @@ WordSearch::WordSearch(const WordIndex& index)
 bool WordSearch::rowMatches(std::uint32_t row, Level level, const FilterPattern& pattern) const {
     const TextColumn& column = index_.column(level);
     return pattern.matches(column.folded(row)) && column.kind(index_.key(row)) == ValueKind::text;
-}
-
-void WordSearch::scan(Level level, const FilterPattern& pattern,
-                      std::vector<std::uint32_t>& out) const {
-    const TextColumn& column = index_.column(level);
-    const std::uint32_t rowCount = column.rowCount();
-    if (pattern.literal().empty()) {
-        // Only wildcards: nothing to look for first, so every row is tested.
-        for (std::uint32_t row = 0; row < rowCount; ++row) {
-            if (rowMatches(row, level, pattern)) {
-                out.push_back(row);
-            }
-        }
-        return;
-    }
-    const std::string& block = column.foldedBlock();
-    const char* const begin = block.data();
-    const char* const end = begin + block.size();
-    const LiteralFinder finder(pattern.literal());
-    std::uint32_t row = 0;
-    const char* from = begin;
-    while (row < rowCount) {
-        const char* hit = finder.find(from, end);
-        if (hit == nullptr) {
-            break;
-        }
-        // The literal holds no NUL, so a hit never spans two rows.
-        row = column.rowOf(static_cast<std::uint32_t>(hit - begin), row);
-        if (pattern.confirms(begin + column.start(row)) &&
-            column.kind(index_.key(row)) == ValueKind::text) {
-            out.push_back(row);
-        }
-        from = begin + column.end(row) + 1;
-        ++row;
-    }
 }
 
 void WordSearch::narrow(std::span<const std::uint32_t> candidates, std::span<const Level> levels,
@@ -77,32 +48,82 @@ void WordSearch::narrow(std::span<const std::uint32_t> candidates, std::span<con
 
 void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& pattern,
                             std::vector<std::uint32_t>& out) {
+    // Mark the rows holding the literal, one bit a level, by one pass over each level's block;
+    // then list the marked rows in order.
+    const std::uint32_t rowCount = index_.rowCount();
+    const bool onlyWildcards = pattern.literal().empty();
+    std::uint8_t bits = 0;
     for (const Level level : levels) {
-        if (out.empty()) {
-            scan(level, pattern, out);
+        bits |= levelBit(level);
+    }
+    // With only wildcards there is nothing to look for first: every row is a candidate.
+    marks_.assign(rowCount, onlyWildcards ? bits : 0);
+    const LiteralFinder finder(pattern.literal());
+    // A mark is a match unless wildcards or a BLOB call for the full test of each mark.
+    const bool confirmEach =
+        pattern.hasWildcards() || std::any_of(levels.begin(), levels.end(), [this](Level level) {
+            return index_.column(level).hasBlobs();
+        });
+    // Rows no level has marked yet; counted only while it may pay to test them one by one.
+    std::uint32_t unmarked = rowCount;
+    for (std::size_t each = 0; each < levels.size() && !onlyWildcards; ++each) {
+        const Level level = levels[each];
+        const TextColumn& column = index_.column(level);
+        if (!confirmEach && unmarked * remainderShare < rowCount) {
+            // Most rows match already (an entry whose word matches needs no Krama check): test
+            // only the others, one by one, instead of passing over the whole block.
+            markRemainder(column, levelBit(level), finder);
+        } else {
+            finder.markTexts(column.foldedBlock(), levelBit(level), marks_.data());
+        }
+        if (!confirmEach && each + 1 < levels.size()) {
+            unmarked = static_cast<std::uint32_t>(std::count(marks_.begin(), marks_.end(), 0));
+        }
+    }
+    const std::uint8_t* const marks = marks_.data();
+    std::uint32_t row = 0;
+    // Eight rows at a time pass over the unmarked stretches quickly.
+    for (; row + 8 <= rowCount; row += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, marks + row, sizeof eight);
+        if (eight == 0) {
             continue;
         }
-        merged_.clear();
-        if (out.size() * remainderShare >= index_.rowCount()) {
-            // Many rows matched already: test only the others, one by one, which keeps the
-            // order and saves a scan of the whole level.
-            std::size_t next = 0;
-            for (std::uint32_t row = 0; row < index_.rowCount(); ++row) {
-                if (next < out.size() && out[next] == row) {
-                    merged_.push_back(row);
-                    ++next;
-                } else if (rowMatches(row, level, pattern)) {
-                    merged_.push_back(row);
-                }
+        for (std::uint32_t each = row; each < row + 8; ++each) {
+            if (marks[each] != 0 && (!confirmEach || confirms(each, marks[each], pattern))) {
+                out.push_back(each);
             }
-        } else {
-            levelRows_.clear();
-            scan(level, pattern, levelRows_);
-            std::set_union(out.begin(), out.end(), levelRows_.begin(), levelRows_.end(),
-                           std::back_inserter(merged_));
         }
-        out.swap(merged_);
     }
+    for (; row < rowCount; ++row) {
+        if (marks[row] != 0 && (!confirmEach || confirms(row, marks[row], pattern))) {
+            out.push_back(row);
+        }
+    }
+}
+
+void WordSearch::markRemainder(const TextColumn& column, std::uint8_t bit,
+                               const LiteralFinder& finder) {
+    const std::uint32_t rowCount = index_.rowCount();
+    for (std::uint32_t row = 0; row < rowCount; ++row) {
+        if (marks_[row] == 0 && finder.occursIn(column.folded(row))) {
+            marks_[row] = bit;
+        }
+    }
+}
+
+bool WordSearch::confirms(std::uint32_t row, std::uint8_t levels,
+                          const FilterPattern& pattern) const {
+    for (const Level level : allLevels) {
+        if ((levels & levelBit(level)) != 0) {
+            const TextColumn& column = index_.column(level);
+            if (pattern.confirms(column.foldedBlock().data() + column.start(row)) &&
+                column.kind(index_.key(row)) == ValueKind::text) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool WordSearch::canNarrow(std::string_view foldedFilter, Scope scope) const {

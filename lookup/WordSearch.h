@@ -11,6 +11,7 @@
 namespace lookup {
 
 class FilterPattern;
+class LiteralFinder;
 class TextColumn;
 
 // Where a filter is looked for.
@@ -37,8 +38,6 @@ public:
     void forget() noexcept { hasLast_ = false; }
 
 private:
-    // Every row of a level that matches, appended in list order.
-    void scan(Level level, const FilterPattern& pattern, std::vector<std::uint32_t>& out) const;
     bool rowMatches(std::uint32_t row, Level level, const FilterPattern& pattern) const;
     // The rows of the candidates where any of the levels matches.
     void narrow(std::span<const std::uint32_t> candidates, std::span<const Level> levels,
@@ -46,13 +45,17 @@ private:
     // The rows where any of the levels matches, by scanning each level.
     void scanLevels(std::span<const Level> levels, const FilterPattern& pattern,
                     std::vector<std::uint32_t>& out);
+    // Marks the rows not marked yet whose text on this level holds the finder's run.
+    void markRemainder(const TextColumn& column, std::uint8_t bit, const LiteralFinder& finder);
+    // Whether the full test passes on one of the levels (bits) whose text holds the literal.
+    bool confirms(std::uint32_t row, std::uint8_t levels, const FilterPattern& pattern) const;
     bool canNarrow(std::string_view foldedFilter, Scope scope) const;
 
     const WordIndex& index_;
     std::vector<std::uint32_t> rows_;
     std::vector<std::uint32_t> next_;
-    std::vector<std::uint32_t> levelRows_;
-    std::vector<std::uint32_t> merged_;
+    // One byte a row: a bit for each level whose text holds the literal.
+    std::vector<std::uint8_t> marks_;
     bool foundInKramaOnly_ = false;
 
     // What the last answer was for.

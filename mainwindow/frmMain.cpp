@@ -6,31 +6,43 @@
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
 #include "lookup/DictionaryLookup.h"
+#include "mainwindow/DictionaryWrite.h"
+#include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
+#include "mainwindow/EntryChange.h"
+#include "mainwindow/Feedback.h"
+#include "mainwindow/HistoryKeys.h"
 #include "mainwindow/ListStatus.h"
 #include "mainwindow/ListText.h"
+#include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
+#include "mainwindow/SearchBoxKeys.h"
 #include "mainwindow/WordListExport.h"
 #include "mainwindow/WordListImport.h"
 #include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
+#include "services/DataLocations.h"
+#include "services/DocumentOpener.h"
 #include "services/FailureGuard.h"
 #include "services/MessageBoxes.h"
+#include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "store/WriteRefusal.h"
 #include "ui_frmMain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QWindow>
 
 namespace mainwindow {
 namespace {
-
-const char* const databaseFileName = "Lorvani.mdb";
 
 // What each empty field is answered with, in the order the fields are checked.
 const char* const enterWordMessage = "Masukkan Kata/Lebokno Tembunge ";
@@ -62,11 +74,14 @@ using namespace mainwindow;
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::frmMain>())
-    , wordList_(new WordListModel(this)) {
+    , wordList_(new WordListModel(this))
+    , history_(new EditHistory(this))
+    , readOnlyNote_(new QLabel(this)) {
     resources::loadPictures();
     forms::Fonts::install();
     ui_->setupUi(this);
     forms::applyFormProperties(this);
+    setWindowIcon(resources::applicationIcon());
     // No border and no title bar, yet the menu bar stays; the taskbar still lists the window.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -77,6 +92,9 @@ frmMain::frmMain(QWidget* parent)
     statusPanel->setObjectName(QStringLiteral("StatusBar1Panel1"));
     statusPanel->setFixedWidth(forms::twipsToPixels(statusPanelTwips));
     ui_->StatusBar1->addWidget(statusPanel);
+    readOnlyNote_->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    ui_->StatusBar1->addPermanentWidget(readOnlyNote_);
+    readOnlyNote_->hide();
 
     using services::guarded;
     // The layout keeps the search box to 255 characters, as many as a word field of the
@@ -90,12 +108,33 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
     connect(ui_->mnuImport, &QAction::triggered, this, guarded([this] { mnuImport_Click(); }));
     connect(ui_->mnuExport, &QAction::triggered, this, guarded([this] { mnuExport_Click(); }));
+    connect(ui_->mnuOpenFolder, &QAction::triggered, this,
+            guarded([this] { mnuOpenFolder_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
     connect(ui_->mnuUpdate, &QAction::triggered, this, guarded([this] { UpdateEntry(); }));
+    connect(ui_->mnuUndo, &QAction::triggered, this, guarded([this] { mnuUndo_Click(); }));
+    connect(ui_->mnuRedo, &QAction::triggered, this, guarded([this] { mnuRedo_Click(); }));
+    connect(ui_->mnuContents, &QAction::triggered, this, guarded([this] { mnuContents_Click(); }));
     connect(ui_->mnuAbout, &QAction::triggered, this, guarded([this] { mnuAbout_Click(); }));
     ui_->mnuSearchAll->setChecked(ProgramSettings::searchAllLevels());
     connect(ui_->mnuSearchAll, &QAction::toggled, this, guarded([this] { mnuSearchAll_Click(); }));
-    about::installHelpKey(this);
+
+    // Keys: Redo answers both usual keys; F10 opens the File menu (Alt alone and Alt+letter are
+    // the menu bar's own).
+    ui_->mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    history_->showIn(ui_->mnuUndo, ui_->mnuRedo);
+    auto* historyKeys = new HistoryKeys(this);
+    for (QWidget* textBox : std::initializer_list<QWidget*>{ui_->txtSearch, ui_->txtWord,
+                                                            ui_->txtMeaning, ui_->txtMeaning2}) {
+        historyKeys->watch(textBox);
+    }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ui_->menubar->setActiveAction(ui_->mnuFile->menuAction()); });
+    auto* searchKeys = new SearchBoxKeys(ui_->txtSearch);
+    connect(searchKeys, &SearchBoxKeys::enterPressed, this, guarded([this] { txtSearch_Enter(); }));
+    connect(searchKeys, &SearchBoxKeys::downPressed, this, guarded([this] { txtSearch_Down(); }));
 
     // Not resizable; opens centred on the screen, with the search box ready for typing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -114,12 +153,28 @@ frmMain::~frmMain() {
 void frmMain::Form_Load() {
     setWindowTitle(services::ApplicationInfo::applicationTitle());
     OpenConnection();
+    checkWriteAccess();
     LoadWordList(QString());
 }
 
+void frmMain::checkWriteAccess() {
+    try {
+        Module1::gConnection->checkWritable();
+    } catch (const store::DatabaseError& error) {
+        const std::optional<store::WriteRefusal> refusal = store::writeRefusal(error);
+        if (!refusal) {
+            throw;
+        }
+        // The dictionary is there to be read; each change will say why it cannot be made.
+        readOnlyNote_->setText(readOnlyNote());
+        readOnlyNote_->setToolTip(writeRefusalReason(*refusal));
+        readOnlyNote_->show();
+    }
+}
+
 void frmMain::OpenConnection() {
-    const QString path =
-        services::ApplicationInfo::pathInApplicationFolder(QString::fromLatin1(databaseFileName));
+    const QString path = services::DataLocations::dictionaryPath();
+    OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
     lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
@@ -138,6 +193,32 @@ void frmMain::txtSearch_Change() {
     LoadWordList(ui_->txtSearch->text());
 }
 
+void frmMain::txtSearch_Enter() {
+    const int rows = wordList_->rowCount();
+    if (rows == 0) {
+        return;
+    }
+    const QString text = ui_->txtSearch->text();
+    int picked = 1;
+    for (int rowNumber = 1; rowNumber <= rows; ++rowNumber) {
+        if (wordList_->subItemText(rowNumber, wordSubItem).compare(text, Qt::CaseInsensitive) ==
+            0) {
+            picked = rowNumber;
+            break;
+        }
+    }
+    ui_->lstView->setFocus();
+    ui_->lstView->pickRow(picked);
+}
+
+void frmMain::txtSearch_Down() {
+    if (wordList_->rowCount() == 0) {
+        return;
+    }
+    ui_->lstView->setFocus();
+    ui_->lstView->pickRow(1);
+}
+
 void frmMain::lstView_ItemClick(int rowNumber) {
     // The row is looked up by its number, which is its position in the list.
     ui_->txtWord->setPlainText(wordList_->subItemText(rowNumber, wordSubItem));
@@ -154,11 +235,20 @@ void frmMain::cmdSave_Click() {
     if (!checkFieldsFilled()) {
         return;
     }
-    const EditorTexts texts = editorTexts();
-    lookup_->add(view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil));
+    const store::EntryForms forms = editorForms();
+    qint64 id = 0;
+    if (!writeDictionary(
+            this, [&] { id = lookup_->add(forms.word, forms.kramaMadya, forms.kramaInggil); })) {
+        return;
+    }
+    const QString word = QString::fromStdString(forms.word);
+    history_->push(new EntryChange(saveCommandText(word), *this, id, std::nullopt, forms));
     // The whole list again, whatever the search box holds, so the new entry can be seen.
     LoadWordList(QString());
     clearFields();
+    // Save always adds: say so when the word is now there more than once.
+    showStatus(
+        savedMessage(word, store::DictionaryTable(*Module1::gConnection).countWord(forms.word)));
 }
 
 void frmMain::cmdDelete_Click() {
@@ -166,9 +256,17 @@ void frmMain::cmdDelete_Click() {
     if (!id) {
         return;
     }
-    lookup_->remove(*id);
+    std::optional<store::EntryForms> deleted;
+    if (!writeDictionary(this, [&] { deleted = lookup_->take(*id); })) {
+        return;
+    }
     // The list keeps the deleted entry's row until it is next rebuilt.
     clearFields();
+    if (deleted) {
+        const QString word = QString::fromStdString(deleted->word);
+        history_->push(new EntryChange(deleteCommandText(word), *this, *id, deleted, std::nullopt));
+        showStatus(deletedMessage(word));
+    }
 }
 
 void frmMain::UpdateEntry() {
@@ -176,14 +274,87 @@ void frmMain::UpdateEntry() {
     if (!id || !checkFieldsFilled()) {
         return;
     }
-    const EditorTexts texts = editorTexts();
-    if (lookup_->update(*id, view(texts.word), view(texts.kramaMadya), view(texts.kramaInggil)) ==
-        0) {
+    const store::EntryForms forms = editorForms();
+    std::optional<store::EntryForms> before;
+    if (!writeDictionary(this, [&] { before = lookup_->replace(*id, forms); })) {
+        return;
+    }
+    if (!before) {
         services::showAlert(this, QString::fromUtf8(wordGoneMessage));
         return;
     }
+    const QString word = QString::fromStdString(forms.word);
+    history_->push(new EntryChange(updateCommandText(word), *this, *id, before, forms));
     LoadWordList(QString());
     clearFields();
+    showStatus(updatedMessage(word));
+}
+
+void frmMain::mnuUndo_Click() {
+    if (const std::optional<EditHistory::Step> step = history_->undo()) {
+        reportStep(undoneMessage(step->text), step->outcome, step->text);
+    }
+}
+
+void frmMain::mnuRedo_Click() {
+    if (const std::optional<EditHistory::Step> step = history_->redo()) {
+        reportStep(redoneMessage(step->text), step->outcome, step->text);
+    }
+}
+
+void frmMain::reportStep(const QString& doneMessage, EditOutcome outcome,
+                         const QString& commandText) {
+    switch (outcome) {
+    case EditOutcome::Done:
+        showStatus(doneMessage);
+        break;
+    case EditOutcome::ChangedMeanwhile:
+        services::showAlert(this, changedMeanwhileMessage(commandText));
+        break;
+    case EditOutcome::Refused:
+        // The Alert has told why already.
+        break;
+    }
+}
+
+EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
+                                 const std::optional<store::EntryForms>& to) {
+    bool changed = false;
+    const bool written = writeDictionary(this, [&] {
+        if (!from) {
+            changed = lookup_->restore(id, *to);
+        } else if (!to) {
+            changed = lookup_->removeIfUnchanged(id, *from);
+        } else {
+            changed = lookup_->updateIfUnchanged(id, *from, *to);
+        }
+    });
+    if (!written) {
+        return EditOutcome::Refused;
+    }
+    if (!changed) {
+        return EditOutcome::ChangedMeanwhile;
+    }
+    refreshList();
+    return EditOutcome::Done;
+}
+
+void frmMain::refreshList() {
+    LoadWordList(ui_->txtSearch->text());
+}
+
+void frmMain::showStatus(const QString& message) {
+    ui_->StatusBar1->showMessage(message);
+}
+
+void frmMain::mnuContents_Click() {
+    about::openHelpDocument(this);
+}
+
+void frmMain::mnuOpenFolder_Click() {
+    // The folder of the dictionary in use, wherever it was found.
+    const QString dictionary = QString::fromStdString(Module1::gConnection->path());
+    services::openFolder(this, QFileInfo(dictionary).absolutePath());
 }
 
 void frmMain::mnuImport_Click() {
@@ -246,9 +417,10 @@ bool frmMain::checkFieldsFilled() {
     return true;
 }
 
-frmMain::EditorTexts frmMain::editorTexts() const {
-    return {editorFieldText(ui_->txtWord).toUtf8(), editorFieldText(ui_->txtMeaning).toUtf8(),
-            editorFieldText(ui_->txtMeaning2).toUtf8()};
+store::EntryForms frmMain::editorForms() const {
+    return {editorFieldText(ui_->txtWord).toStdString(),
+            editorFieldText(ui_->txtMeaning).toStdString(),
+            editorFieldText(ui_->txtMeaning2).toStdString()};
 }
 
 void frmMain::clearFields() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/EntryEdits.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -12,13 +14,15 @@ namespace lookup {
 class DictionaryLookup;
 }
 namespace mainwindow {
+class EditHistory;
 class WordListModel;
-}
+} // namespace mainwindow
+class QLabel;
 class QPlainTextEdit;
 class frmAbout;
 
 // The main window: the word list with its search box on the left, the entry editor on the right.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, private mainwindow::EntryEdits {
     Q_OBJECT
 
 public:
@@ -30,10 +34,15 @@ public:
     // Fills the word list with the entries whose Ngoko word contains the filter (all when empty),
     // or whose Krama forms do when no Ngoko word does or Edit > Search all levels is on.
     void LoadWordList(const QString& filter);
-    // Opens the program's connection to the dictionary file in the application folder.
+    // Opens the program's connection to the dictionary file: the one beside the executable, else
+    // the user's own (see services::DataLocations).
     void OpenConnection();
     // Replaces the entry last picked in the list with the three fields.
     void UpdateEntry();
+
+    // The changes made to the dictionary in this run (Edit > Undo, Edit > Redo). Other commands
+    // that change the dictionary push themselves here to be undone in one step.
+    mainwindow::EditHistory& editHistory() { return *history_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,17 +57,33 @@ private:
     void cmdDelete_Click();
     void mnuImport_Click();
     void mnuExport_Click();
+    void mnuOpenFolder_Click();
     void mnuSearchAll_Click();
     void mnuExit_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuContents_Click();
     void mnuAbout_Click();
+    // Enter and Down in the search box.
+    void txtSearch_Enter();
+    void txtSearch_Down();
+
+    // Notes in the status bar when the dictionary can be read but not written.
+    void checkWriteAccess();
+    // Every change that undo and redo make to an entry comes through here: the guarded write,
+    // then the list again.
+    mainwindow::EditOutcome changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
+                                        const std::optional<store::EntryForms>& to) override;
+    // Rebuilds the list for what the search box holds.
+    void refreshList();
+    // A short message across the status bar, until the next one.
+    void showStatus(const QString& message);
+    // Tells what came of an undo or redo.
+    void reportStep(const QString& doneMessage, mainwindow::EditOutcome outcome,
+                    const QString& commandText);
 
     // The three editor fields' texts as they are stored: UTF-8, exactly as typed.
-    struct EditorTexts {
-        QByteArray word;
-        QByteArray kramaMadya;
-        QByteArray kramaInggil;
-    };
-    EditorTexts editorTexts() const;
+    store::EntryForms editorForms() const;
     // Says which of the three fields is empty, if one is; true when all hold text.
     bool checkFieldsFilled();
     void clearFields();
@@ -69,6 +94,8 @@ private:
     mainwindow::WordListModel* wordList_;
     // The dictionary's entries as the list searches them; made when the connection opens.
     std::unique_ptr<lookup::DictionaryLookup> lookup_;
+    mainwindow::EditHistory* history_;
+    QLabel* readOnlyNote_;
     QPointer<frmAbout> about_;
     // Where the mouse holds the window while the program itself moves it.
     std::optional<QPoint> dragOffset_;

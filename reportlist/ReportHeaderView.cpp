@@ -4,8 +4,8 @@
 
 namespace reportlist {
 namespace {
-// How far right of a divider a press still grabs the collapsed column behind it.
-constexpr int gripWidth = 5;
+// How far either side of a divider a press grabs the collapsed column behind it.
+constexpr int gripWidth = 4;
 } // namespace
 
 ReportHeaderView::ReportHeaderView(QWidget* parent)
@@ -25,7 +25,7 @@ int ReportHeaderView::collapsedSectionAt(int position) const {
             continue;
         }
         const int divider = sectionViewportPosition(logical);
-        if (position >= divider && position < divider + gripWidth) {
+        if (position >= divider - gripWidth && position < divider + gripWidth) {
             return logical;
         }
     }
@@ -34,11 +34,11 @@ int ReportHeaderView::collapsedSectionAt(int position) const {
 
 void ReportHeaderView::mousePressEvent(QMouseEvent* event) {
     const int position = event->position().toPoint().x();
-    // The divider itself still belongs to the column in front of it; just right of it (where no
-    // column is drawn) the press takes the first collapsed column behind it.
+    // As in the classic list view, a divider with collapsed columns behind it opens the first of
+    // them: dragging the last visible edge to the right shows the hidden columns. The edge may
+    // lie at the very end of the list, so the press counts on either side of it.
     const int collapsed = collapsedSectionAt(position);
-    if (event->button() == Qt::LeftButton && collapsed >= 0 &&
-        position >= sectionViewportPosition(collapsed) + 1) {
+    if (event->button() == Qt::LeftButton && collapsed >= 0) {
         revealedSection_ = collapsed;
         event->accept();
         return;
@@ -55,8 +55,7 @@ void ReportHeaderView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QHeaderView::mouseMoveEvent(event);
-    if (event->buttons() == Qt::NoButton && collapsedSectionAt(position) >= 0 &&
-        position >= sectionViewportPosition(collapsedSectionAt(position)) + 1) {
+    if (event->buttons() == Qt::NoButton && collapsedSectionAt(position) >= 0) {
         setCursor(Qt::SplitHCursor);
     }
 }

@@ -5,7 +5,7 @@
 namespace reportlist {
 
 // Column headers of a report list. Like the classic list view, a column of zero width stays
-// reachable: pressing just right of the divider in front of it and dragging widens it.
+// reachable: dragging the divider in front of it widens it.
 class ReportHeaderView : public QHeaderView {
     Q_OBJECT
 

@@ -44,6 +44,17 @@ void ReportListView::setModel(QAbstractItemModel* model) {
             });
 }
 
+void ReportListView::pickRow(int rowNumber) {
+    const QModelIndex index = model()->index(rowNumber - 1, 0);
+    // Picking the row already picked changes no selection, yet it is a pick all the same.
+    const bool alreadyPicked = selectionModel()->isRowSelected(index.row(), index.parent());
+    setCurrentIndex(index);
+    scrollTo(index);
+    if (alreadyPicked) {
+        emit itemClick(rowNumber);
+    }
+}
+
 void ReportListView::setColumnWidthsInTwips(std::initializer_list<int> widths) {
     int column = 0;
     for (const int twips : widths) {

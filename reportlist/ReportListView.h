@@ -18,6 +18,8 @@ public:
     // Brings a row into view by scrolling up or down only: picking a row never shifts the columns
     // sideways.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Picks a row (1-based) as a click on it would, and brings it into view.
+    void pickRow(int rowNumber);
     // Column widths, in twips, from the first column on.
     void setColumnWidthsInTwips(std::initializer_list<int> widths);
 

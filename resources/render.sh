@@ -68,11 +68,15 @@ for name in new save delete; do
     png 64 64 "$name" "$name@2x.png"
 done
 
-# Window icon: full design for 256 and 48, small-size design for 32 and 16.
+# Window and desktop icon at the desktop theme's usual sizes: the full design from 48 px up,
+# the small-size design below, where the full one's pattern turns to mud.
 png 256 256 lorvani lorvani.png
-png 48 48 lorvani lorvani-48.png
-png 32 32 lorvani-small lorvani-32.png
-png 16 16 lorvani-small lorvani-16.png
+for size in 128 64 48; do
+    png "$size" "$size" lorvani "lorvani-$size.png"
+done
+for size in 32 24 22 16; do
+    png "$size" "$size" lorvani-small "lorvani-$size.png"
+done
 
 convert "$out/lorvani-16.png" "$out/lorvani-32.png" "$out/lorvani-48.png" \
     "$out/lorvani.png" -strip "$tmp/lorvani.ico"

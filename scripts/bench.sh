@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLORVANI_BUILD_TESTS=OFF -DLORVANI_BUILD_BENCHMARKS=ON
-cmake --build build/bench --target bench_wordlist bench_memory bench_import
+cmake --preset bench
+cmake --build --preset bench --target bench_wordlist bench_memory bench_import
 build/bench/bench/bench_wordlist --benchmark_counters_tabular=true "$@"
 build/bench/bench/bench_memory --benchmark_counters_tabular=true "$@"
 build/bench/bench/bench_import "$@"

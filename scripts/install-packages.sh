@@ -6,14 +6,18 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev libbenchmark-dev
+    mdbtools-dev mdbtools
     fp-utils xdg-utils
     fonts-liberation2 fonts-wine fonts-noto-core fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream
 )
+case "${1:-}" in
 # Running the program also wants a viewer for its help document.
-if [ "${1:-}" = "--run" ]; then
-    packages+=(xchm)
-fi
+--run) packages+=(xchm) ;;
+# Building the Debian package: dpkg-shlibdeps (with file) finds the libraries it needs.
+--package) packages+=(dpkg-dev file lintian) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -53,4 +53,13 @@ void openDocument(const DocumentRequest& request) {
     }
 }
 
+void openFolder(QWidget* owner, const QString& folder) {
+    DocumentRequest request;
+    request.owner = owner;
+    request.verb = QStringLiteral("open");
+    request.file = folder;
+    request.workingFolder = folder;
+    openDocument(request);
+}
+
 } // namespace services

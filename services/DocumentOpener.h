@@ -22,6 +22,9 @@ struct DocumentRequest {
 // reported: a missing document or viewer shows nothing.
 void openDocument(const DocumentRequest& request);
 
+// Asks the desktop to show a folder in the file manager, as a request to open it.
+void openFolder(QWidget* owner, const QString& folder);
+
 // Replaces what openDocument does (tests record the requests); empty restores the desktop.
 using DocumentOpener = std::function<void(const DocumentRequest&)>;
 void setDocumentOpener(DocumentOpener opener);

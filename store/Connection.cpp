@@ -38,8 +38,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, int flags)
         throw DatabaseError(number, message + ": " + path);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
     auto connection = std::unique_ptr<Connection>(new Connection(db, path));
+    connection->setBusyTimeout(busyTimeoutMilliseconds);
     connection->runScript(cacheSetting);
     return connection;
 }
@@ -159,6 +159,34 @@ void Connection::runScript(const char* sql) {
 
 std::int64_t Connection::lastInsertedId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+void Connection::checkWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        throw DatabaseError(SQLITE_READONLY, "attempt to write a readonly database: " + path_);
+    }
+    // Writing the header's own value back makes the engine set up everything a real change
+    // needs (the write lock and the journal beside the file); the rollback then undoes it all.
+    sqlite3_busy_timeout(db_, 0);
+    std::string version;
+    runQuery("PRAGMA user_version", {}, {"user_version"},
+             [&version](std::span<const std::string_view> values) { version = values[0]; });
+    const std::string probe = "BEGIN IMMEDIATE; PRAGMA user_version = " + version + ";";
+    const int code = sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr);
+    const int extended = sqlite3_extended_errcode(db_);
+    const std::string message = sqlite3_errmsg(db_);
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(db_, busyTimeout_);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY) {
+        throw DatabaseError(extended, message + ": " + path_);
+    }
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    busyTimeout_ = milliseconds;
+    sqlite3_busy_timeout(db_, busyTimeout_);
 }
 
 } // namespace store

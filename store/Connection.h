@@ -73,6 +73,14 @@ public:
 
     std::int64_t lastInsertedId() const;
 
+    // Fails with the engine's error when nothing could be written to the file now: it is
+    // write-protected, its folder cannot take the journal, or the disk is full. Changes nothing;
+    // a file that another program holds locked counts as writable.
+    void checkWritable();
+
+    // How long a statement waits for another program's write to finish before it gives up.
+    void setBusyTimeout(int milliseconds);
+
 private:
     friend class PreparedStatement;
     friend class Transaction;
@@ -85,6 +93,7 @@ private:
 
     sqlite3* db_;
     std::string path_;
+    int busyTimeout_ = 0;
 };
 
 } // namespace store

@@ -90,6 +90,20 @@ std::optional<std::vector<std::int64_t>> DictionaryTable::addAll(std::span<const
     return keys;
 }
 
+void DictionaryTable::addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                                std::string_view kramaInggil) {
+    connection_.runCommand(statements::addEntryWithId, {id, word, kramaMadya, kramaInggil});
+}
+
+void DictionaryTable::neverAssignBelow(std::int64_t nextId) {
+    if (nextId <= 1) {
+        return;
+    }
+    if (connection_.runCommand(statements::raiseNextId, {nextId}) == 0) {
+        connection_.runCommand(statements::startNextId, {nextId});
+    }
+}
+
 int DictionaryTable::remove(std::int64_t id) {
     return connection_.runCommand(statements::deleteEntry, {id});
 }
@@ -97,6 +111,63 @@ int DictionaryTable::remove(std::int64_t id) {
 int DictionaryTable::update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                             std::string_view kramaInggil) {
     return connection_.runCommand(statements::updateEntry, {word, kramaMadya, kramaInggil, id});
+}
+
+// Another program may change the entry between reading and writing it; then read it again, so
+// what is returned is exactly what the change replaced.
+std::optional<EntryForms> DictionaryTable::take(std::int64_t id) {
+    for (;;) {
+        std::optional<EntryForms> held = find(id);
+        if (!held || removeIfUnchanged(id, *held)) {
+            return held;
+        }
+    }
+}
+
+std::optional<EntryForms> DictionaryTable::replace(std::int64_t id, const EntryForms& forms) {
+    for (;;) {
+        std::optional<EntryForms> held = find(id);
+        if (!held || updateIfUnchanged(id, *held, forms)) {
+            return held;
+        }
+    }
+}
+
+std::optional<EntryForms> DictionaryTable::find(std::int64_t id) const {
+    std::optional<EntryForms> found;
+    connection_.runQuery(statements::findEntry, {id}, {"Istilah", "IstilahDesc", "IstilahDes"},
+                         [&found](std::span<const std::string_view> values) {
+                             found = EntryForms{std::string(values[0]), std::string(values[1]),
+                                                std::string(values[2])};
+                         });
+    return found;
+}
+
+std::int64_t DictionaryTable::countWord(std::string_view word) const {
+    std::int64_t count = 0;
+    connection_.runQuery(statements::countWord, {word}, {"Entries"},
+                         [&count](std::span<const std::string_view> values) {
+                             count = std::stoll(std::string(values[0]));
+                         });
+    return count;
+}
+
+bool DictionaryTable::restore(std::int64_t id, const EntryForms& forms) {
+    return connection_.runCommand(statements::restoreEntry,
+                                  {id, forms.word, forms.kramaMadya, forms.kramaInggil}) > 0;
+}
+
+bool DictionaryTable::removeIfUnchanged(std::int64_t id, const EntryForms& expected) {
+    return connection_.runCommand(statements::deleteUnchangedEntry,
+                                  {id, expected.word, expected.kramaMadya, expected.kramaInggil}) >
+           0;
+}
+
+bool DictionaryTable::updateIfUnchanged(std::int64_t id, const EntryForms& expected,
+                                        const EntryForms& forms) {
+    return connection_.runCommand(statements::updateUnchangedEntry,
+                                  {forms.word, forms.kramaMadya, forms.kramaInggil, id,
+                                   expected.word, expected.kramaMadya, expected.kramaInggil}) > 0;
 }
 
 } // namespace store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Connection.h"
+#include "store/EntryForms.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,10 +70,35 @@ public:
                                                     const AddProgress& progress = {});
     static constexpr std::size_t progressInterval = 1000;
 
+    // Adds an entry under a key of its own, as when entries move from another dictionary; later
+    // keys still come after the largest one ever used.
+    void addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,
+                   std::string_view kramaInggil);
+    // The keys the database assigns from now on are at least `nextId` (never lowered), so that
+    // keys of entries deleted before a move are not handed out again.
+    void neverAssignBelow(std::int64_t nextId);
     // Both return the number of entries changed (0 when the key is not there).
     int remove(std::int64_t id);
     int update(std::int64_t id, std::string_view word, std::string_view kramaMadya,
                std::string_view kramaInggil);
+
+    // Remove or replace an entry and return the forms it held before, or nothing when its key
+    // is not there (then nothing changed).
+    std::optional<EntryForms> take(std::int64_t id);
+    std::optional<EntryForms> replace(std::int64_t id, const EntryForms& forms);
+
+    // The forms an entry holds now, or nothing when its key is not there.
+    std::optional<EntryForms> find(std::int64_t id) const;
+    // How many entries have this Ngoko word (ignoring case).
+    std::int64_t countWord(std::string_view word) const;
+
+    // Changes that take back or repeat an earlier one. Each changes the entry only while it is
+    // as the earlier change left it, and returns whether it did: false means the entry was
+    // changed meanwhile (by another program, say) and nothing was done.
+    // Puts an entry back under its own key, unless the key is taken.
+    bool restore(std::int64_t id, const EntryForms& forms);
+    bool removeIfUnchanged(std::int64_t id, const EntryForms& expected);
+    bool updateIfUnchanged(std::int64_t id, const EntryForms& expected, const EntryForms& forms);
 
 private:
     Connection& connection_;

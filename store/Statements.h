@@ -35,9 +35,43 @@ inline constexpr const char* allForms = "SELECT Id, IstilahDesc, IstilahDes FROM
 inline constexpr const char* addEntry =
     "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3)";
 
+// Only for entries moved from another dictionary, whose keys must stay as they were.
+inline constexpr const char* addEntryWithId =
+    "INSERT INTO EngToMalay(Id, Istilah, IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
+
+// Where the next assigned key starts: never below ?1. The first raises the engine's own count
+// where it has one; the second starts it where it has none yet (an empty table).
+inline constexpr const char* raiseNextId =
+    "UPDATE sqlite_sequence SET seq = max(seq, ?1 - 1) WHERE name = 'EngToMalay'";
+inline constexpr const char* startNextId =
+    "INSERT INTO sqlite_sequence(name, seq) VALUES ('EngToMalay', ?1 - 1)";
+
 inline constexpr const char* deleteEntry = "DELETE FROM EngToMalay WHERE Id = ?1";
 
 inline constexpr const char* updateEntry =
     "UPDATE EngToMalay SET Istilah = ?1, IstilahDesc = ?2, IstilahDes = ?3 WHERE Id = ?4";
+
+inline constexpr const char* findEntry =
+    "SELECT Istilah, IstilahDesc, IstilahDes FROM EngToMalay WHERE Id = ?1";
+
+// Puts an entry back under its own key; does nothing when the key is taken.
+inline constexpr const char* restoreEntry = "INSERT OR IGNORE INTO EngToMalay(Id, Istilah, "
+                                            "IstilahDesc, IstilahDes) VALUES (?1, ?2, ?3, ?4)";
+
+// The guarded statements change an entry only while it holds exactly the expected forms, byte
+// for byte (the word column otherwise compares without case). An empty value in the database
+// sense reads as the empty text, as everywhere else.
+inline constexpr const char* deleteUnchangedEntry =
+    "DELETE FROM EngToMalay WHERE Id = ?1 AND IFNULL(Istilah, '') = ?2 COLLATE BINARY "
+    "AND IFNULL(IstilahDesc, '') = ?3 AND IFNULL(IstilahDes, '') = ?4";
+
+inline constexpr const char* updateUnchangedEntry =
+    "UPDATE EngToMalay SET Istilah = ?1, IstilahDesc = ?2, IstilahDes = ?3 WHERE Id = ?4 "
+    "AND IFNULL(Istilah, '') = ?5 COLLATE BINARY AND IFNULL(IstilahDesc, '') = ?6 "
+    "AND IFNULL(IstilahDes, '') = ?7";
+
+// How many entries have exactly this Ngoko word, ignoring case as the list does.
+inline constexpr const char* countWord = "SELECT COUNT(*) AS Entries FROM EngToMalay "
+                                         "WHERE Istilah = ?1";
 
 } // namespace store::statements

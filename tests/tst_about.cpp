@@ -267,6 +267,9 @@ private slots:
     }
 
     void theBuildMakesTheHelpDocument() {
+        if (!LORVANI_HELP_BUILT) {
+            QSKIP("built without the help document");
+        }
         QFile chm(QStringLiteral(LORVANI_APP_DIR "/help.chm"));
         QVERIFY2(chm.open(QIODevice::ReadOnly), qPrintable(chm.fileName()));
         const QByteArray content = chm.readAll();

@@ -190,9 +190,9 @@ private slots:
         MainWindowDriver driver;
         auto* edit = driver.window().findChild<QMenu*>("mnuEdit");
         QVERIFY(edit != nullptr);
-        QCOMPARE(edit->title(), QStringLiteral("Edit"));
+        QCOMPARE(edit->title().remove('&'), QStringLiteral("Edit"));
         auto* update = driver.window().findChild<QAction*>("mnuUpdate");
-        QCOMPARE(update->text(), QStringLiteral("Update"));
+        QCOMPARE(update->text().remove('&'), QStringLiteral("Update"));
         QCOMPARE(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
         QVERIFY(edit->actions().contains(update));
 

@@ -199,10 +199,13 @@ private slots:
         QCOMPARE(client.size(), QSize(723, 541));
         QCOMPARE(status->geometry(), QRect(0, client.top() + 541, 723, 17));
         QCOMPARE(window.height() - client.top(), 558);
-        const auto panels = status->findChildren<QLabel*>();
-        QCOMPARE(panels.size(), 1);
-        QCOMPARE(panels.first()->width(), 96);
-        QVERIFY(panels.first()->text().isEmpty());
+        // One empty panel; the read-only note is there only for a dictionary that cannot be
+        // written.
+        auto* panel = status->findChild<QLabel*>("StatusBar1Panel1");
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->width(), 96);
+        QVERIFY(panel->text().isEmpty());
+        QVERIFY(!status->findChild<QLabel*>("StatusBar1Panel2")->isVisible());
         // Across the bar, over the panel: how many words the list shows.
         QCOMPARE(status->currentMessage(),
                  QStringLiteral("Kamus isih kosong / The dictionary is empty"));
@@ -211,15 +214,20 @@ private slots:
         for (QAction* action : window.menuBar()->actions()) {
             QStringList items;
             for (QAction* item : action->menu()->actions()) {
-                items << item->objectName() + '=' + item->text();
+                if (!item->isSeparator()) {
+                    items << item->objectName() + '=' + item->text().remove('&');
+                }
             }
-            menus << action->menu()->objectName() + '=' + action->text() + ':' + items.join(',');
+            menus << action->menu()->objectName() + '=' + action->text().remove('&') + ':' +
+                         items.join(',');
         }
-        QCOMPARE(menus,
-                 (QStringList{
-                     "mnuFile=File:mnuImport=Import\u2026,mnuExport=Export\u2026,=,mnuExit=Exit",
-                     "mnuEdit=Edit:mnuUpdate=Update,mnuSearchAll=Search all levels",
-                     "mnuHelp=Help:mnuAbout=About"}));
+        QCOMPARE(
+            menus,
+            (QStringList{"mnuFile=File:mnuOpenFolder=Open dictionary folder,mnuImport=Import\u2026,"
+                         "mnuExport=Export\u2026,mnuExit=Exit",
+                         "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update,"
+                         "mnuSearchAll=Search all levels",
+                         "mnuHelp=Help:mnuContents=Contents,mnuAbout=About"}));
 
         // The background lies behind everything else; the button pictures are there.
         QCOMPARE(window.centralWidget()->children().first(), window.findChild<QLabel*>("Image1"));
@@ -229,7 +237,22 @@ private slots:
             QVERIFY(!driver.button(button)->icon().isNull());
             QCOMPARE(driver.button(button)->iconSize(), QSize(32, 32));
         }
-        QVERIFY(!window.windowIcon().isNull());
+
+        // The icon at every size the desktop draws it, the small sizes from their own design
+        // rather than the large picture scaled down.
+        const QIcon icon = window.windowIcon();
+        QStringList sizes;
+        for (const QSize size : icon.availableSizes()) {
+            sizes << QString::number(size.width()) + 'x' + QString::number(size.height());
+        }
+        QCOMPARE(sizes, QStringList({"16x16", "22x22", "24x24", "32x32", "48x48", "64x64",
+                                     "128x128", "256x256"}));
+        for (const int size : {16, 32}) {
+            const QImage drawn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage design = QImage(QStringLiteral(":/lorvani-%1.png").arg(size))
+                                      .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(drawn, design);
+        }
     }
 
     void fontsResolveToInstalledLookAlikes() {

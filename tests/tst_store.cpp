@@ -4,7 +4,9 @@
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
 #include "store/TsvDictionary.h"
+#include "store/WriteRefusal.h"
 #include "support/TestDictionary.h"
+#include "support/WriteProtection.h"
 
 #include <QFile>
 #include <QTest>
@@ -206,6 +208,123 @@ private slots:
         DictionaryTable(*connection).add("waited", "x", "x");
         finisher.join();
         QCOMPARE(dictionary.rows().size(), std::size_t{2});
+    }
+
+    void guardedChangesTouchOnlyAnUnchangedEntry() {
+        TestDictionary dictionary({{"mangan", "nedha", "dhahar"}, {"turu", "tilem", "sare"}});
+        dictionary.inspect().runCommand(
+            "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES (?1, NULL, NULL)",
+            {std::string_view("kosong")});
+        const auto connection = Connection::openExisting(dictionary.databasePath().toStdString());
+        DictionaryTable table(*connection);
+        const store::EntryForms mangan{"mangan", "nedha", "dhahar"};
+        const store::EntryForms changed{"mangan", "nedha", "dhahar'e"};
+
+        QCOMPARE(table.find(1), std::optional(mangan));
+        QCOMPARE(table.find(9), std::nullopt);
+        // An empty value in the database sense reads, and is matched, as the empty text.
+        QCOMPARE(table.find(3), std::optional(store::EntryForms{"kosong", "", ""}));
+
+        // The word is compared byte for byte, although the column ignores case elsewhere.
+        QVERIFY(!table.updateIfUnchanged(1, {"Mangan", "nedha", "dhahar"}, changed));
+        QVERIFY(!table.updateIfUnchanged(1, {"mangan ", "nedha", "dhahar"}, changed));
+        QVERIFY(!table.updateIfUnchanged(2, mangan, changed));
+        QVERIFY(table.updateIfUnchanged(1, mangan, changed));
+        QVERIFY(!table.removeIfUnchanged(1, mangan));
+        QVERIFY(table.removeIfUnchanged(3, {"kosong", "", ""}));
+
+        // Put back under its own key, but never over an entry that holds the key.
+        QVERIFY(table.restore(3, {"kosong", "", "x"}));
+        QVERIFY(!table.restore(1, mangan));
+        QCOMPARE(dictionary.rows(), (std::vector<std::string>{"1|mangan|nedha|dhahar'e",
+                                                              "2|turu|tilem|sare", "3|kosong||x"}));
+
+        QCOMPARE(table.replace(2, {"turu", "tilem", "sare-sare"}),
+                 std::optional(store::EntryForms{"turu", "tilem", "sare"}));
+        QCOMPARE(table.take(2), std::optional(store::EntryForms{"turu", "tilem", "sare-sare"}));
+        QCOMPARE(table.take(2), std::nullopt);
+        QCOMPARE(table.replace(2, mangan), std::nullopt);
+        QCOMPARE(dictionary.rows().size(), std::size_t{2});
+    }
+
+    void countWordIgnoresCaseOnly() {
+        TestDictionary dictionary({{"mangan", "a", "a"},
+                                   {"MANGAN", "b", "b"},
+                                   {"mangan ", "c", "c"},
+                                   {"pangan", "d", "d"}});
+        const auto connection = Connection::openExisting(dictionary.databasePath().toStdString());
+        DictionaryTable table(*connection);
+        QCOMPARE(table.countWord("Mangan"), std::int64_t{2});
+        QCOMPARE(table.countWord("mangan "), std::int64_t{1});
+        QCOMPARE(table.countWord("m%"), std::int64_t{0});
+    }
+
+    void writeRefusalsAreToldApartFromBrokenFiles_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("refusal"); // -1: none, the file is broken
+        const int none = -1;
+        const auto kind = [](store::WriteRefusal r) {
+            return static_cast<int>(r);
+        };
+        QTest::newRow("read-only file") << 8 << kind(store::WriteRefusal::ReadOnlyFile);
+        QTest::newRow("read-only folder") << 1544 << kind(store::WriteRefusal::ReadOnlyFolder);
+        QTest::newRow("journal not made") << 14 << kind(store::WriteRefusal::ReadOnlyFolder);
+        QTest::newRow("no permission") << 3 << kind(store::WriteRefusal::ReadOnlyFile);
+        QTest::newRow("disk full") << 13 << kind(store::WriteRefusal::DiskFull);
+        QTest::newRow("busy") << 5 << kind(store::WriteRefusal::Locked);
+        QTest::newRow("busy snapshot") << 517 << kind(store::WriteRefusal::Locked);
+        QTest::newRow("corrupt") << 11 << none;
+        QTest::newRow("not a database") << 26 << none;
+        QTest::newRow("input/output") << 266 << none;
+        QTest::newRow("no such table") << 1 << none;
+        QTest::newRow("unnumbered") << -1 << none;
+    }
+    void writeRefusalsAreToldApartFromBrokenFiles() {
+        QFETCH(int, number);
+        QFETCH(int, refusal);
+        const std::optional<store::WriteRefusal> found =
+            store::writeRefusal(DatabaseError(number, "x"));
+        QCOMPARE(found ? static_cast<int>(*found) : -1, refusal);
+    }
+
+    void aFileThatCannotBeWrittenIsToldAtOnce_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("number");
+        QTest::newRow("read-only file") << int(WriteProtection::Target::File) << 8;
+        QTest::newRow("read-only folder") << int(WriteProtection::Target::Folder) << 1544;
+    }
+    void aFileThatCannotBeWrittenIsToldAtOnce() {
+        QFETCH(int, target);
+        QFETCH(int, number);
+        TestDictionary dictionary({{"a", "a", "a"}});
+        {
+            // Writable, and when another copy holds the write lock still counted as writable.
+            const auto connection =
+                Connection::openExisting(dictionary.databasePath().toStdString());
+            connection->checkWritable();
+            dictionary.inspect().runScript("BEGIN IMMEDIATE");
+            connection->checkWritable();
+            dictionary.inspect().runScript("ROLLBACK");
+        }
+        QFile file(dictionary.databasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        WriteProtection protection(dictionary.databasePath(),
+                                   static_cast<WriteProtection::Target>(target));
+        QVERIFY(protection.refusesWrites());
+        const auto connection = Connection::openExisting(dictionary.databasePath().toStdString());
+        try {
+            connection->checkWritable();
+            QFAIL("a file that cannot be written passed the check");
+        } catch (const DatabaseError& error) {
+            QCOMPARE(error.number(), number);
+        }
+        // Reading goes on, and the file is as it was.
+        DictionaryTable table(*connection);
+        QCOMPARE(words(table, ""), std::vector<std::string>{"a"});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void tsvDictionaryIsRead() {

@@ -140,8 +140,8 @@ private slots:
         const Run run = runTool(QDir::tempPath(), {"--help"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(runTool(QDir::tempPath(), {"import", "--help"}).out, run.out);
-        for (const char* command :
-             {"create-if-missing", "import", "export", "export-tsv", "export-sql"}) {
+        for (const char* command : {"create-if-missing", "import", "export", "export-tsv",
+                                    "export-sql", "check", "convert"}) {
             QVERIFY2(run.out.contains("\n" + QString::fromLatin1(command) + " "), command);
         }
     }

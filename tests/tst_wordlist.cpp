@@ -28,6 +28,17 @@ const std::vector<TestEntry> sample = {
     {"Abang", "abrit", "abrit"},
 };
 
+// Presses the header at one place, moves to another with the button down, and lets go there.
+void dragHeader(QHeaderView* header, int fromX, int toX) {
+    QWidget* viewport = header->viewport();
+    const int y = header->height() / 2;
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(fromX, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(toX, y), viewport->mapToGlobal(QPointF(toX, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(toX, y));
+}
+
 QString statusMessage(const MainWindowDriver& driver) {
     return driver.window().findChild<QStatusBar*>("StatusBar1")->currentMessage();
 }
@@ -131,7 +142,7 @@ private slots:
             QVERIFY(searchAll != nullptr);
             QVERIFY(searchAll->isCheckable());
             QVERIFY(!searchAll->isChecked());
-            QCOMPARE(searchAll->text(), QStringLiteral("Search all levels"));
+            QCOMPARE(searchAll->text().remove('&'), QStringLiteral("Search all levels"));
             QVERIFY(driver.window().findChild<QMenu*>("mnuEdit")->actions().contains(searchAll));
             QTest::keyClicks(driver.search(), "ri");
             QCOMPARE(driver.listed(), QStringList{"1|garis\n"});
@@ -208,19 +219,30 @@ private slots:
         QCOMPARE(header->sectionSize(2), 0);
         QCOMPARE(header->sectionSize(3), 0);
 
-        // Press just right of the last divider and drag: the first hidden column opens.
+        // Drag the last divider to the right: the first hidden column opens.
         const int divider = header->sectionViewportPosition(2);
-        QWidget* viewport = header->viewport();
-        const int y = header->height() / 2;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider + 2, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(divider + 80, y),
-                         viewport->mapToGlobal(QPointF(divider + 80, y)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider + 80, y));
+        dragHeader(header, divider + 2, divider + 80);
         QCOMPARE(header->sectionSize(2), 80);
         QCOMPARE(header->sectionSize(1), 227);
         QCOMPARE(driver.model()->index(4, 2).data().toString(), QStringLiteral("nedha"));
+    }
+
+    void theHiddenColumnsOpenFromTheLastEdgeAtTheEndOfAFullList() {
+        // Enough words for a vertical scroll bar: the last edge then lies at the list's far right.
+        std::vector<TestEntry> many;
+        for (int i = 0; i < 40; ++i) {
+            many.push_back({"tembung" + std::to_string(i), "madya", "inggil"});
+        }
+        TestDictionary dictionary(many);
+        MainWindowDriver driver;
+        QHeaderView* header = driver.list()->horizontalHeader();
+        QScrollBar* sideways = driver.list()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        const int divider = header->sectionViewportPosition(2);
+        QVERIFY2(divider <= header->viewport()->width(), "the last edge is out of reach");
+        dragHeader(header, divider - 2, divider + 60);
+        QCOMPARE(header->sectionSize(1), 227);
+        QCOMPARE(header->sectionSize(2), 60);
     }
 
     void aLargeDictionaryFillsCompletely() {
@@ -261,7 +283,8 @@ private slots:
     void unusableDictionaryStopsTheStart_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing") << QByteArray() << "unable to open database file";
+        // Nothing beside the program, in the user's data folder or installed.
+        QTest::newRow("missing") << QByteArray() << "No dictionary found";
         QTest::newRow("corrupt") << QByteArray(8192, '\x5a') << "file is not a database";
     }
     void unusableDictionaryStopsTheStart() {
@@ -304,9 +327,9 @@ private slots:
         MainWindowDriver driver;
         auto* file = driver.window().findChild<QMenu*>("mnuFile");
         QVERIFY(file);
-        QCOMPARE(file->title(), QStringLiteral("File"));
+        QCOMPARE(file->title().remove('&'), QStringLiteral("File"));
         auto* exit = driver.window().findChild<QAction*>("mnuExit");
-        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+        QCOMPARE(exit->text().remove('&'), QStringLiteral("Exit"));
         QVERIFY(file->actions().contains(exit));
         exit->trigger();
         QCOMPARE(ends_.exitCodes(), QList<int>{0});

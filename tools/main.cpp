@@ -1,10 +1,13 @@
-// lorvani-dictionary: makes, fills and reads dictionary files without the window.
+// lorvani-dictionary: makes, fills, reads, checks and converts dictionary files without the
+// window.
 // Run it with --help for the commands.
 
+#include "legacy/JetConversion.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
+#include "tools/DictionaryCheck.h"
 #include "wordlists/ImportPlan.h"
 #include "wordlists/WordListReader.h"
 #include "wordlists/WordListWriter.h"
@@ -163,6 +166,18 @@ int importWordList(const Arguments& arguments) {
     return 0;
 }
 
+int checkDictionary(const Arguments& arguments) {
+    return DictionaryCheck::run(arguments.operands[0], std::cout);
+}
+
+int convertOldFormat(const Arguments& arguments) {
+    const std::string& oldFile = arguments.operands[0];
+    const std::string& newFile = arguments.operands[1];
+    const std::size_t entries = legacy::JetConversion::toNewFile(oldFile, newFile);
+    std::cout << "made " << newFile << " with " << entries << " entries from " << oldFile << '\n';
+    return 0;
+}
+
 const Command commands[] = {
     {"create-if-missing", "DATABASE TSV", "",
      "Makes a new dictionary from a TSV word list, unless DATABASE is already there.", 2,
@@ -180,6 +195,13 @@ const Command commands[] = {
      exportTsv},
     {"export-sql", "DATABASE", "",
      "Writes every entry as SQL INSERT statements on standard output.", 1, exportSql},
+    {"check", "DATABASE|TSV", "",
+     "Reports duplicates, mixed spellings, forms in the wrong field and blanks in a dictionary\n"
+     "or a TSV word list; exits with 1 when it finds any.",
+     1, checkDictionary},
+    {"convert", "OLD.mdb NEW.mdb", "",
+     "Makes a new dictionary from one kept in the old Jet format; OLD is not changed.", 2,
+     convertOldFormat},
 };
 
 void printUsage(std::ostream& out) {
@@ -192,7 +214,8 @@ void printUsage(std::ostream& out) {
 }
 
 void printHelp() {
-    std::cout << "lorvani-dictionary makes, fills and reads Lorvani dictionary files.\n\n";
+    std::cout << "lorvani-dictionary makes, fills, reads, checks and converts Lorvani dictionary "
+                 "files.\n\n";
     printUsage(std::cout);
     for (const Command& command : commands) {
         std::cout << '\n' << command.name << ' ' << command.operands << '\n';

@@ -17,6 +17,8 @@ public:
     MainWindowDriver();
     ~MainWindowDriver();
 
+    // Whether start-up went through and the window is showing.
+    bool started() const { return window_ != nullptr; }
     frmMain& window() const { return *window_; }
     QLineEdit* search() const;
     QTableView* list() const;

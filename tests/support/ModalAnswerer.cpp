@@ -5,7 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-ModalAnswerer::ModalAnswerer() {
+ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
+    : answer_(answer) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
     timer_.start();
@@ -34,7 +35,9 @@ void ModalAnswerer::answer() {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }
     seen_.append(seen);
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    if (QAbstractButton* chosen = box->button(answer_)) {
+        chosen->click();
+    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
         box->reject();

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes that appear while it lives: records each one and presses OK.
+// Answers the modal message boxes that appear while it lives: records each one and presses OK,
+// or the given button where a box has it (Yes or No to a question).
 class ModalAnswerer : public QObject {
     Q_OBJECT
 
@@ -17,7 +18,7 @@ public:
         QStringList buttons;
     };
 
-    ModalAnswerer();
+    explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
     ~ModalAnswerer() override;
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -29,6 +30,7 @@ public:
 private:
     void answer();
 
+    QMessageBox::StandardButton answer_;
     QTimer timer_;
     QList<Seen> seen_;
 };

@@ -1,6 +1,7 @@
 #include "support/TestDictionary.h"
 
 #include "services/ApplicationInfo.h"
+#include "services/DataLocations.h"
 #include "store/Connection.h"
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
@@ -8,11 +9,15 @@
 TestDictionary::TestDictionary(const std::vector<TestEntry>& entries) {
     store::writeNewDictionary(databasePath().toStdString(), entries);
     services::ApplicationInfo::setApplicationFolder(folder());
+    // A program without a dictionary beside it looks in the user's data folder next: a
+    // temporary one, never the real home folder.
+    services::DataLocations::setUserDataFolder(dir_.filePath(QStringLiteral("user-data")));
 }
 
 TestDictionary::~TestDictionary() {
     Module1::gConnection.reset();
     services::ApplicationInfo::setApplicationFolder(QString());
+    services::DataLocations::setUserDataFolder(QString());
 }
 
 QString TestDictionary::databasePath() const {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mainwindow/EditOutcome.h"
+#include "store/EntryForms.h"
+
+#include <QtGlobal>
+#include <optional>
+
+namespace mainwindow {
+
+// The window's way of changing one entry when a change is taken back or done again. A state
+// is the entry's three forms, or nothing when the entry is not in the dictionary.
+class EntryEdits {
+public:
+    virtual ~EntryEdits() = default;
+
+    // Moves the entry with this key from one state to the other, only while it is in the first.
+    virtual EditOutcome changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
+                                    const std::optional<store::EntryForms>& to) = 0;
+};
+
+} // namespace mainwindow

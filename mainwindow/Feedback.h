@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/WriteRefusal.h"
+
+#include <QString>
+
+// What the main window says after a change, in Javanese, Indonesian and English, as the
+// window's own texts do.
+namespace mainwindow {
+
+// How an entry is named in the menu and the status bar: its Ngoko word on one line, shortened.
+QString entryName(const QString& word);
+
+// The undo history's name of each command ("Delete 'mangan'").
+QString saveCommandText(const QString& word);
+QString deleteCommandText(const QString& word);
+QString updateCommandText(const QString& word);
+
+// Status bar messages after a command.
+QString savedMessage(const QString& word, qint64 entriesWithThatWord);
+QString deletedMessage(const QString& word);
+QString updatedMessage(const QString& word);
+QString undoneMessage(const QString& commandText);
+QString redoneMessage(const QString& commandText);
+// The lasting note when the dictionary can be read but not written.
+QString readOnlyNote();
+
+// Alerts: why the dictionary could not be written and what to do; an undo or redo that found
+// the entry changed by someone else.
+QString writeRefusalReason(store::WriteRefusal refusal);
+QString writeRefusalMessage(store::WriteRefusal refusal, const QString& path);
+QString changedMeanwhileMessage(const QString& commandText);
+
+} // namespace mainwindow

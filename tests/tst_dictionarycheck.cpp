@@ -1,0 +1,227 @@
+#include "store/StarterDictionary.h"
+#include "store/TsvDictionary.h"
+#include "tools/DictionaryCheck.h"
+#include "tools/KnownWords.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using tools::DictionaryCheck;
+using tools::KnownWords;
+using Problem = DictionaryCheck::Problem;
+
+namespace {
+
+// A small list of its own, so the cases below do not move when the real list grows.
+KnownWords fixtureWords() {
+    std::istringstream in("# comment\n"
+                          "krama-inggil\tasta\tfixture\n"
+                          "krama-inggil\tdhahar\tfixture\n"
+                          "andhap\tnyuwun\tfixture\n"
+                          "spelling\te / \xC3\xA9\tfixture\n"
+                          "spelling\tpunika / menika\tfixture\n");
+    return KnownWords::read(in);
+}
+
+std::vector<DictionaryCheck::Entry> entriesOf(const std::string& tsv) {
+    std::istringstream in(tsv);
+    std::vector<DictionaryCheck::Entry> entries;
+    for (store::TsvEntry& e : store::readTsvDictionary(in)) {
+        entries.push_back(
+            {"entry " + std::to_string(entries.size() + 1), e.word, e.kramaMadya, e.kramaInggil});
+    }
+    return entries;
+}
+
+QStringList summary(const std::vector<DictionaryCheck::Finding>& found) {
+    QStringList lines;
+    for (const auto& finding : found) {
+        lines << QString::fromStdString(finding.place) + ": " +
+                     QString::number(static_cast<int>(finding.problem));
+    }
+    return lines;
+}
+
+QString at(const char* place, Problem problem) {
+    return QString(place) + ": " + QString::number(static_cast<int>(problem));
+}
+
+std::filesystem::path writeFile(const QTemporaryDir& dir, const char* name,
+                                const std::string& text) {
+    const std::filesystem::path path = dir.filePath(name).toStdString();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+} // namespace
+
+class DictionaryCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStarterDictionaryPassesTheCheck() {
+        const auto entries =
+            DictionaryCheck::readFile(LORVANI_SOURCE_DIR "/data/starter-dictionary.tsv");
+        QVERIFY(entries.size() >= 700);
+        const auto found = DictionaryCheck(KnownWords::builtIn()).check(entries);
+        for (const auto& finding : found) {
+            qWarning("%s %s: %s", finding.place.c_str(), finding.word.c_str(),
+                     finding.detail.c_str());
+        }
+        QVERIFY(found.empty());
+    }
+
+    void theBuiltInListIsTheDataFile() {
+        std::ifstream in(LORVANI_SOURCE_DIR "/data/known-words.tsv");
+        QVERIFY(in.good());
+        const KnownWords fromFile = KnownWords::read(in);
+        const KnownWords& builtIn = KnownWords::builtIn();
+        QCOMPARE(builtIn.spellings().size(), fromFile.spellings().size());
+        for (const char* word : {"asta", "dhahar", "tindak", "sare", "ASTA"}) {
+            QVERIFY2(builtIn.isKramaInggil(word) && fromFile.isKramaInggil(word), word);
+        }
+        for (const char* word : {"nyuwun", "matur", "sowan", "caos", "ndherek"}) {
+            QVERIFY2(builtIn.isAndhap(word) && fromFile.isAndhap(word), word);
+        }
+    }
+
+    void eachProblemIsReported_data() {
+        QTest::addColumn<QString>("tsv");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Ngoko word twice, ignoring case")
+            << "Omah\tgriya\tdalem\nmangan\tnedha\tdhahar\nomah\tgriya\tdalem\n"
+            << QStringList{at("entry 3", Problem::Duplicate)};
+        QTest::newRow("Krama Inggil word as Krama Madya")
+            << "tangan\tasta\tasta\n"
+            << QStringList{at("entry 1", Problem::KramaInggilInKramaMadya)};
+        QTest::newRow("Krama Inggil word among other words")
+            << "x\tpunika, Asta\ty\n"
+            << QStringList{at("entry 1", Problem::KramaInggilInKramaMadya)};
+        QTest::newRow("humble word as Krama Inggil")
+            << "njaluk\tnedha\tnyuwun\n"
+            << QStringList{at("entry 1", Problem::AndhapInKramaInggil)};
+        QTest::newRow("empty field") << "x\t\ty\n" << QStringList{at("entry 1", Problem::Empty)};
+        QTest::newRow("blanks only") << "x\ty\t  \n" << QStringList{at("entry 1", Problem::Empty)};
+        QTest::newRow("leading blank") << " x\ty\tz\n"
+                                       << QStringList{at("entry 1", Problem::OuterBlanks)};
+        QTest::newRow("trailing no-break space")
+            << "x\ty\xC2\xA0\tz\n"
+            << QStringList{at("entry 1", Problem::OuterBlanks)};
+        QTest::newRow("accent beside plain e")
+            << "enak\teca\teca\napik\tsa\xC3\xA9\tsae\n"
+            << QStringList{at("entry 2", Problem::MixedSpelling)};
+        QTest::newRow("capital accent") << "enak\teca\teca\n\xC3\x89nggal\tx\ty\n"
+                                        << QStringList{at("entry 2", Problem::MixedSpelling)};
+        QTest::newRow("both variants of a word")
+            << "iki\tpunika\tpunika\niku\tmenika\tmenika\n"
+            << QStringList{at("entry 2", Problem::MixedSpelling),
+                           at("entry 2", Problem::MixedSpelling)};
+        QTest::newRow("one problem of each kind in one entry")
+            << "a\tb\tc\n a\tasta\tnyuwun\n"
+            << QStringList{at("entry 2", Problem::OuterBlanks), at("entry 2", Problem::Duplicate),
+                           at("entry 2", Problem::KramaInggilInKramaMadya),
+                           at("entry 2", Problem::AndhapInKramaInggil)};
+
+        // What a careful dictionary may hold.
+        QTest::newRow("humble form named in the Krama Madya field")
+            << "njaluk\tnedha (andhap: nyuwun)\tmundhut\nx\tnyambut (andhap: asta)\ty\n"
+            << QStringList{};
+        QTest::newRow("one variant kept throughout") << "iku\tmenika\tmenika\nkae\tmenika\tmenika\n"
+                                                     << QStringList{};
+        QTest::newRow("known word inside a longer word")
+            << "x\tastana\tnyuwunan\niku\tmenikanipun\tpunika\n"
+            << QStringList{};
+        QTest::newRow("inner blanks") << "telung puluh\ttigang  dasa\ttigang dasa\n"
+                                      << QStringList{};
+    }
+    void eachProblemIsReported() {
+        QFETCH(QString, tsv);
+        QFETCH(QStringList, expected);
+        const KnownWords known = fixtureWords();
+        QCOMPARE(summary(DictionaryCheck(known).check(entriesOf(tsv.toStdString()))), expected);
+    }
+
+    void findingsNameTheFieldAndTheWord() {
+        const KnownWords known = fixtureWords();
+        const auto found = DictionaryCheck(known).check(
+            entriesOf("omah\tgriya\tdalem\ntangan\tasta\tasta\nOmah\tx\ty\n"));
+        QCOMPARE(found.size(), std::size_t(2));
+        QCOMPARE(found[0].word, std::string("tangan"));
+        QVERIFY(found[0].detail.find("Krama Madya field") != std::string::npos);
+        QVERIFY(found[0].detail.find("\"asta\"") != std::string::npos);
+        QVERIFY(found[1].detail.find("entry 1") != std::string::npos);
+    }
+
+    void aBrokenListIsRefusedWithItsLine_data() {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("unknown kind") << "krama-inggil\tasta\tx\nkrama\tnedha\tx\n";
+        QTest::newRow("no source") << "# c\nandhap\tnyuwun\n";
+        QTest::newRow("spelling without its variant") << "\nspelling\tpunika\tx\n";
+        QTest::newRow("spelling with an empty side") << "\nspelling\tpunika / \tx\n";
+    }
+    void aBrokenListIsRefusedWithItsLine() {
+        QFETCH(QString, list);
+        std::istringstream in(list.toStdString());
+        try {
+            KnownWords::read(in);
+            QFAIL("the list should have been refused");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(std::string(error.what()).find("line 2") != std::string::npos, error.what());
+        }
+    }
+
+    void aDictionaryFileAndItsTsvAreCheckedAlike() {
+        QTemporaryDir dir;
+        const std::string tsv = "tangan\tasta\tasta\nturu\ttilem\tsare\n turu\ttilem\tsare\n";
+        const auto tsvPath = writeFile(dir, "words.tsv", tsv);
+        std::istringstream in(tsv);
+        const std::filesystem::path database = dir.filePath("Lorvani.mdb").toStdString();
+        store::writeNewDictionary(database, store::readTsvDictionary(in));
+
+        const DictionaryCheck check(KnownWords::builtIn());
+        const auto fromTsv = check.check(DictionaryCheck::readFile(tsvPath));
+        const auto fromDatabase = check.check(DictionaryCheck::readFile(database));
+        QCOMPARE(fromTsv.size(), std::size_t(3));
+        QCOMPARE(fromDatabase.size(), fromTsv.size());
+        for (const auto& finding : fromDatabase) {
+            QVERIFY2(finding.place.starts_with("Id "), finding.place.c_str());
+        }
+        std::multiset<Problem> tsvProblems;
+        std::multiset<Problem> databaseProblems;
+        for (std::size_t i = 0; i < fromTsv.size(); ++i) {
+            tsvProblems.insert(fromTsv[i].problem);
+            databaseProblems.insert(fromDatabase[i].problem);
+        }
+        QVERIFY(tsvProblems == databaseProblems);
+    }
+
+    void theCommandPrintsFindingsAndFailsOnThem() {
+        QTemporaryDir dir;
+        std::ostringstream out;
+        QCOMPARE(DictionaryCheck::run(writeFile(dir, "bad.tsv", "tangan\tasta\tasta\n"), out), 1);
+        QVERIFY2(out.str().find("entry 1, \"tangan\": Krama Madya field holds the Krama Inggil "
+                                "word \"asta\"\n") != std::string::npos,
+                 out.str().c_str());
+        QVERIFY2(out.str().find("1 entries, 1 problem\n") != std::string::npos, out.str().c_str());
+
+        std::ostringstream clean;
+        QCOMPARE(DictionaryCheck::run(writeFile(dir, "good.tsv", "tangan\ttangan\tasta\n"), clean),
+                 0);
+        QVERIFY2(clean.str().find("no problems found") != std::string::npos, clean.str().c_str());
+    }
+
+    void unreadableInputFailsWithAMessage() {
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 DictionaryCheck::readFile(dir.filePath("none.tsv").toStdString()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, DictionaryCheck::readFile(writeFile(
+                                                         dir, "two.tsv", "mangan\tnedha\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(DictionaryCheckTest)
+#include "tst_dictionarycheck.moc"

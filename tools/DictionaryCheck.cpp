@@ -1,0 +1,237 @@
+#include "tools/DictionaryCheck.h"
+
+#include "store/Connection.h"
+#include "store/DictionaryTable.h"
+#include "store/TsvDictionary.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+
+namespace tools {
+
+namespace {
+
+constexpr std::string_view noBreakSpace = "\xC2\xA0";
+constexpr std::string_view andhapMark = "(andhap:";
+
+struct Field {
+    const char* name;
+    std::string DictionaryCheck::Entry::*member;
+};
+
+constexpr std::array<Field, 3> fields{{
+    {"Ngoko", &DictionaryCheck::Entry::word},
+    {"Krama Madya", &DictionaryCheck::Entry::kramaMadya},
+    {"Krama Inggil", &DictionaryCheck::Entry::kramaInggil},
+}};
+
+std::size_t blankAt(std::string_view text, std::size_t at) {
+    if (at < text.size() && std::string_view(" \t\n\r\v\f").find(text[at]) != std::string::npos) {
+        return 1;
+    }
+    return text.substr(at).starts_with(noBreakSpace) ? noBreakSpace.size() : 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (const std::size_t width = blankAt(text, 0)) {
+        text.remove_prefix(width);
+    }
+    // Blanks are one byte, or the two bytes of a no-break space.
+    while (!text.empty()) {
+        if (blankAt(text, text.size() - 1) != 0) {
+            text.remove_suffix(1);
+        } else if (text.size() >= 2 && text.ends_with(noBreakSpace)) {
+            text.remove_suffix(noBreakSpace.size());
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+// Letters, digits, hyphens and apostrophes make words; bytes of other scripts and of accented
+// letters count as letters.
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string current;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalnum(byte) || c == '-' || c == '\'') {
+            current += c;
+        } else if (!current.empty()) {
+            words.push_back(KnownWords::folded(current));
+            current.clear();
+        }
+    }
+    if (!current.empty()) {
+        words.push_back(KnownWords::folded(current));
+    }
+    return words;
+}
+
+// The Krama Madya field may name a humble form as "(andhap: nyuwun)"; that part is not the
+// Krama Madya form itself.
+std::string withoutAndhapNote(std::string_view text) {
+    std::string result(text);
+    for (std::size_t start; (start = result.find(andhapMark)) != std::string::npos;) {
+        const std::size_t end = result.find(')', start);
+        if (end == std::string::npos) {
+            break;
+        }
+        result.erase(start, end - start + 1);
+    }
+    return result;
+}
+
+// One code point in UTF-8 means a letter is compared; anything longer, whole words.
+bool isSingleLetter(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.size() == length;
+}
+
+bool isLetterPair(const SpellingChoice& choice) {
+    return isSingleLetter(choice.chosen) && isSingleLetter(choice.variant);
+}
+
+bool holds(std::string_view form, const std::string& spelling, bool letter) {
+    const std::string folded = KnownWords::folded(form);
+    if (letter) {
+        return folded.find(spelling) != std::string::npos;
+    }
+    const auto words = wordsOf(folded);
+    return std::find(words.begin(), words.end(), spelling) != words.end();
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+bool isDatabase(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    constexpr std::string_view signature{"SQLite format 3\0", 16};
+    std::string start(signature.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return in.gcount() == static_cast<std::streamsize>(signature.size()) && start == signature;
+}
+
+} // namespace
+
+DictionaryCheck::DictionaryCheck(const KnownWords& known)
+    : known_(known) {}
+
+std::vector<DictionaryCheck::Finding>
+DictionaryCheck::check(const std::vector<Entry>& entries) const {
+    const std::vector<const SpellingChoice*> choices = choicesInUse(entries);
+    std::vector<Finding> found;
+    std::map<std::string, const Entry*, std::less<>> firstOfWord;
+    for (const Entry& entry : entries) {
+        const auto report = [&](Problem problem, std::string detail) {
+            found.push_back({entry.place, entry.word, problem, std::move(detail)});
+        };
+        for (const Field& field : fields) {
+            const std::string& form = entry.*field.member;
+            const std::string_view inner = trimmed(form);
+            if (inner.empty()) {
+                report(Problem::Empty, std::string(field.name) + " field is empty");
+            } else if (inner.size() != form.size()) {
+                report(Problem::OuterBlanks, std::string(field.name) + " field " + inQuotes(form) +
+                                                 " has blanks at its start or end");
+            }
+            for (const SpellingChoice* choice : choices) {
+                if (holds(form, choice->variant, isLetterPair(*choice))) {
+                    report(Problem::MixedSpelling,
+                           std::string(field.name) + " field " + inQuotes(form) + " writes " +
+                               inQuotes(choice->variant) + " where the dictionary writes " +
+                               inQuotes(choice->chosen));
+                }
+            }
+        }
+        const std::string key = KnownWords::folded(trimmed(entry.word));
+        if (!key.empty()) {
+            const auto [first, isNew] = firstOfWord.try_emplace(key, &entry);
+            if (!isNew) {
+                report(Problem::Duplicate,
+                       "Ngoko word entered twice, also " + first->second->place);
+            }
+        }
+        for (const std::string& word : wordsOf(withoutAndhapNote(entry.kramaMadya))) {
+            if (known_.isKramaInggil(word)) {
+                report(Problem::KramaInggilInKramaMadya,
+                       "Krama Madya field holds the Krama Inggil word " + inQuotes(word));
+            }
+        }
+        for (const std::string& word : wordsOf(entry.kramaInggil)) {
+            if (known_.isAndhap(word)) {
+                report(Problem::AndhapInKramaInggil,
+                       "Krama Inggil field holds the humble (andhap) word " + inQuotes(word));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<const SpellingChoice*>
+DictionaryCheck::choicesInUse(const std::vector<Entry>& entries) const {
+    // A dictionary that keeps to one spelling throughout is left alone, even when it is not
+    // the one Lorvani chose; only the mixture is reported.
+    std::vector<const SpellingChoice*> inUse;
+    for (const SpellingChoice& choice : known_.spellings()) {
+        const bool chosenUsed = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+            return std::any_of(fields.begin(), fields.end(), [&](const Field& field) {
+                return holds(e.*field.member, choice.chosen, isLetterPair(choice));
+            });
+        });
+        if (chosenUsed) {
+            inUse.push_back(&choice);
+        }
+    }
+    return inUse;
+}
+
+std::vector<DictionaryCheck::Entry> DictionaryCheck::readFile(const std::filesystem::path& path) {
+    std::vector<Entry> entries;
+    if (isDatabase(path)) {
+        const auto connection = store::Connection::openExisting(path.string());
+        store::DictionaryTable::checkIn(*connection);
+        store::DictionaryTable(*connection).forEachEntry("", [&](const store::EntryView& e) {
+            entries.push_back({"Id " + std::string(e.id), std::string(e.word),
+                               std::string(e.kramaMadya), std::string(e.kramaInggil)});
+        });
+        return entries;
+    }
+    std::ifstream in(path);
+    for (store::TsvEntry& tsv : store::readTsvDictionary(in)) {
+        entries.push_back({"entry " + std::to_string(entries.size() + 1), std::move(tsv.word),
+                           std::move(tsv.kramaMadya), std::move(tsv.kramaInggil)});
+    }
+    return entries;
+}
+
+int DictionaryCheck::run(const std::filesystem::path& path, std::ostream& out) {
+    const std::vector<Entry> entries = readFile(path);
+    const std::vector<Finding> found = DictionaryCheck(KnownWords::builtIn()).check(entries);
+    for (const Finding& finding : found) {
+        out << finding.place << ", " << inQuotes(finding.word) << ": " << finding.detail << '\n';
+    }
+    out << path.string() << ": " << entries.size() << " entries, ";
+    if (found.empty()) {
+        out << "no problems found\n";
+        return 0;
+    }
+    out << found.size() << (found.size() == 1 ? " problem\n" : " problems\n");
+    return 1;
+}
+
+} // namespace tools

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+// A spelling the dictionary settles on, and the variant it stands for.
+struct SpellingChoice {
+    std::string chosen;
+    std::string variant;
+};
+
+// The words the dictionary check knows (data/known-words.tsv): Krama Inggil words, humble
+// (krama andhap) words and the spellings chosen between variants.
+class KnownWords {
+public:
+    // Reads the list. A line that is not "kind<TAB>word<TAB>source" of a known kind fails
+    // with its line number; lines starting with # are comments.
+    static KnownWords read(std::istream& in);
+    // The list the program was built with.
+    static const KnownWords& builtIn();
+
+    // Lower case for ASCII and the Latin-1 letters, so É matches é.
+    static std::string folded(std::string_view text);
+
+    bool isKramaInggil(std::string_view word) const;
+    bool isAndhap(std::string_view word) const;
+    const std::vector<SpellingChoice>& spellings() const { return spellings_; }
+
+private:
+    // The text of data/known-words.tsv, compiled in by the build.
+    static std::string_view builtInText();
+
+    std::set<std::string, std::less<>> kramaInggil_;
+    std::set<std::string, std::less<>> andhap_;
+    std::vector<SpellingChoice> spellings_;
+};
+
+} // namespace tools
