@@ -6,12 +6,14 @@
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
 #include "lookup/DictionaryLookup.h"
+#include "mainwindow/CountedWords.h"
 #include "mainwindow/DictionaryWrite.h"
 #include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
 #include "mainwindow/EntryChange.h"
 #include "mainwindow/Feedback.h"
 #include "mainwindow/HistoryKeys.h"
+#include "mainwindow/ImportChange.h"
 #include "mainwindow/ListStatus.h"
 #include "mainwindow/ListText.h"
 #include "mainwindow/OldFormatOffer.h"
@@ -29,6 +31,7 @@
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "store/Transaction.h"
 #include "store/WriteRefusal.h"
 #include "ui_frmMain.h"
 
@@ -339,6 +342,31 @@ EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForm
     return EditOutcome::Done;
 }
 
+EditOutcome frmMain::changeEntries(std::span<const KeyedForms> entries, bool present) {
+    bool changed = true;
+    const bool written = writeDictionary(this, [&] {
+        store::Transaction transaction(*Module1::gConnection);
+        store::DictionaryTable table(*Module1::gConnection);
+        for (const KeyedForms& entry : entries) {
+            if (!(present ? table.restore(entry.id, entry.forms)
+                          : table.removeIfUnchanged(entry.id, entry.forms))) {
+                changed = false;
+                return; // leaving without commit takes back what went before
+            }
+        }
+        transaction.commit();
+    });
+    if (!written) {
+        return EditOutcome::Refused;
+    }
+    if (!changed) {
+        return EditOutcome::ChangedMeanwhile;
+    }
+    lookup_->reload();
+    refreshList();
+    return EditOutcome::Done;
+}
+
 void frmMain::refreshList() {
     LoadWordList(ui_->txtSearch->text());
 }
@@ -360,12 +388,24 @@ void frmMain::mnuOpenFolder_Click() {
 void frmMain::mnuImport_Click() {
     store::DictionaryTable table(*Module1::gConnection);
     WordListImport import(this, ui_->StatusBar1);
-    if (!import.run(table).empty()) {
-        // The lookup reads the file again, then the whole list as after Save shows the new words.
-        lookup_->reload();
-        LoadWordList(QString());
-        import.showOutcome();
+    const std::vector<std::int64_t> keys = import.run(table);
+    if (keys.empty()) {
+        return;
     }
+    // The lookup reads the file again, then the whole list as after Save shows the new words.
+    lookup_->reload();
+    LoadWordList(QString());
+    import.showOutcome();
+    // Undo takes the whole import back in one step.
+    std::vector<KeyedForms> added;
+    added.reserve(keys.size());
+    for (const std::int64_t key : keys) {
+        if (std::optional<store::EntryForms> forms = table.find(key)) {
+            added.push_back({key, std::move(*forms)});
+        }
+    }
+    const QString text = QStringLiteral("Import ") + countedWords(added.size());
+    history_->push(new ImportChange(text, *this, std::move(added)));
 }
 
 void frmMain::mnuExport_Click() {

@@ -74,6 +74,8 @@ private:
     // then the list again.
     mainwindow::EditOutcome changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
                                         const std::optional<store::EntryForms>& to) override;
+    mainwindow::EditOutcome changeEntries(std::span<const mainwindow::KeyedForms> entries,
+                                          bool present) override;
     // Rebuilds the list for what the search box holds.
     void refreshList();
     // A short message across the status bar, until the next one.

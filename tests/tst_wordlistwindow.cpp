@@ -203,6 +203,38 @@ private slots:
         QVERIFY(driver.listed().contains("1|abang"));
     }
 
+    void undoTakesBackAWholeImportAndRedoAddsItAgain() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        const std::vector<std::string> before = dictionary.rows();
+        const QString path = dictionary.folder() + "/list.tsv";
+        writeTestFile(path, "ngoko\tkrama_madya\tkrama_inggil\n"
+                            "abang\tabrit\tabrit\n"
+                            "ijo\tijem\tijem\n");
+        SeenBox preview;
+        DialogScript script({chooseFile(path), pressInBox("Import", &preview)});
+        runMenu(driver, "mnuImport", script);
+        const std::vector<std::string> imported = dictionary.rows();
+        QCOMPARE(imported.size(), before.size() + 2);
+        QAction* undo = driver.window().findChild<QAction*>("mnuUndo");
+        QCOMPARE(undo->text().remove('&'), QStringLiteral("Undo Import 2 words"));
+
+        // Ctrl+Z with the focus on a button, as after clicking it, once the boxes have gone.
+        driver.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QPushButton* button = driver.button("cmdNew");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(dictionary.rows(), before);
+        QCOMPARE(driver.model()->rowCount(), int(before.size()));
+        QVERIFY(!driver.listed().join(' ').contains("abang"));
+
+        // Redo puts both back under the keys they had.
+        QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(dictionary.rows(), imported);
+        QCOMPARE(driver.model()->rowCount(), int(imported.size()));
+    }
+
     void nothingIsAddedWithoutAgreement_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("button");
