@@ -6,6 +6,7 @@
 #include "forms/FormProperties.h"
 #include "forms/Twips.h"
 #include "lookup/DictionaryLookup.h"
+#include "mainwindow/CountedWords.h"
 #include "mainwindow/DictionaryCopies.h"
 #include "mainwindow/DictionaryWrite.h"
 #include "mainwindow/EditHistory.h"
@@ -13,12 +14,16 @@
 #include "mainwindow/EntryChange.h"
 #include "mainwindow/Feedback.h"
 #include "mainwindow/HistoryKeys.h"
+#include "mainwindow/ImportChange.h"
 #include "mainwindow/ListStatus.h"
+#include "mainwindow/ListText.h"
 #include "mainwindow/MenuShortcutKeeper.h"
 #include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/SearchBoxKeys.h"
 #include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WordListExport.h"
+#include "mainwindow/WordListImport.h"
 #include "mainwindow/WordListModel.h"
 #include "resources/Pictures.h"
 #include "services/ApplicationInfo.h"
@@ -29,6 +34,7 @@
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
 #include "store/Module1.h"
+#include "store/Transaction.h"
 #include "store/WriteRefusal.h"
 #include "ui_frmMain.h"
 
@@ -121,6 +127,8 @@ frmMain::frmMain(QWidget* parent)
     connect(ui_->cmdNew, &QPushButton::clicked, this, guarded([this] { cmdNew_Click(); }));
     connect(ui_->cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
     connect(ui_->cmdDelete, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(ui_->mnuImport, &QAction::triggered, this, guarded([this] { mnuImport_Click(); }));
+    connect(ui_->mnuExport, &QAction::triggered, this, guarded([this] { mnuExport_Click(); }));
     connect(ui_->mnuOpenFolder, &QAction::triggered, this,
             guarded([this] { mnuOpenFolder_Click(); }));
     connect(ui_->mnuExit, &QAction::triggered, this, guarded([this] { mnuExit_Click(); }));
@@ -395,6 +403,31 @@ EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForm
     return EditOutcome::Done;
 }
 
+EditOutcome frmMain::changeEntries(std::span<const KeyedForms> entries, bool present) {
+    bool changed = true;
+    const bool written = writeDictionary(this, [&] {
+        store::Transaction transaction(*Module1::gConnection);
+        store::DictionaryTable table(*Module1::gConnection);
+        for (const KeyedForms& entry : entries) {
+            if (!(present ? table.restore(entry.id, entry.forms)
+                          : table.removeIfUnchanged(entry.id, entry.forms))) {
+                changed = false;
+                return; // leaving without commit takes back what went before
+            }
+        }
+        transaction.commit();
+    });
+    if (!written) {
+        return EditOutcome::Refused;
+    }
+    if (!changed) {
+        return EditOutcome::ChangedMeanwhile;
+    }
+    lookup_->reload();
+    refreshList();
+    return EditOutcome::Done;
+}
+
 void frmMain::refreshList() {
     LoadWordList(ui_->txtSearch->text());
 }
@@ -423,6 +456,39 @@ void frmMain::mnuOpenFolder_Click() {
     // The folder of the dictionary in use, wherever it was found.
     const QString dictionary = QString::fromStdString(Module1::gConnection->path());
     services::openFolder(this, QFileInfo(dictionary).absolutePath());
+}
+
+void frmMain::mnuImport_Click() {
+    store::DictionaryTable table(*Module1::gConnection);
+    WordListImport import(this, ui_->StatusBar1);
+    const std::vector<std::int64_t> keys = import.run(table);
+    if (keys.empty()) {
+        return;
+    }
+    // The lookup reads the file again, then the whole list as after Save shows the new words.
+    lookup_->reload();
+    LoadWordList(QString());
+    import.showOutcome();
+    // Undo takes the whole import back in one step.
+    std::vector<KeyedForms> added;
+    added.reserve(keys.size());
+    for (const std::int64_t key : keys) {
+        if (std::optional<store::EntryForms> forms = table.find(key)) {
+            added.push_back({key, std::move(*forms)});
+        }
+    }
+    const QString text = QStringLiteral("Import ") + countedWords(added.size());
+    history_->push(new ImportChange(text, *this, std::move(added)));
+}
+
+void frmMain::mnuExport_Click() {
+    // Exactly the rows the list shows, in its order.
+    std::vector<std::int64_t> keys;
+    for (const std::uint32_t row : lookup_->rows()) {
+        keys.push_back(lookup_->index().key(row));
+    }
+    WordListExport(this, ui_->StatusBar1)
+        .run(store::DictionaryTable(*Module1::gConnection), keys, ui_->txtSearch->text());
 }
 
 void frmMain::mnuSearchAll_Click() {

@@ -59,6 +59,8 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void mnuImport_Click();
+    void mnuExport_Click();
     void mnuOpenFolder_Click();
     void mnuSearchAll_Click();
     void mnuExit_Click();
@@ -78,6 +80,8 @@ private:
     // then the list again.
     mainwindow::EditOutcome changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
                                         const std::optional<store::EntryForms>& to) override;
+    mainwindow::EditOutcome changeEntries(std::span<const mainwindow::KeyedForms> entries,
+                                          bool present) override;
     // Rebuilds the list for what the search box holds.
     void refreshList();
     // A short message across the status bar, until the next one.

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh
 cmake --preset bench
-cmake --build --preset bench --target bench_wordlist bench_memory
+cmake --build --preset bench --target bench_wordlist bench_memory bench_import
 build/bench/bench/bench_wordlist --benchmark_counters_tabular=true "$@"
 build/bench/bench/bench_memory --benchmark_counters_tabular=true "$@"
+build/bench/bench/bench_import "$@"

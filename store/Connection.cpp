@@ -1,6 +1,7 @@
 #include "store/Connection.h"
 
 #include "store/DatabaseError.h"
+#include "store/PreparedStatement.h"
 
 #include <filesystem>
 #include <sqlite3.h>
@@ -16,11 +17,6 @@ constexpr int busyTimeoutMilliseconds = 5000;
 // table, and the default 2 MiB cache makes a large dictionary read the same pages again and again.
 // The cache only grows as far as it is used.
 constexpr const char* cacheSetting = "PRAGMA cache_size = -65536";
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 } // namespace
 
@@ -71,51 +67,20 @@ void Connection::fail() const {
                         std::string(sqlite3_errmsg(db_)) + ": " + path_);
 }
 
-namespace {
-
-StatementHandle prepare(sqlite3* db, std::string_view sql, int& code) {
-    sqlite3_stmt* statement = nullptr;
-    code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
-    return StatementHandle(statement);
-}
-
-int bind(sqlite3_stmt* statement, std::initializer_list<Parameter> parameters) {
-    int index = 1;
-    for (const Parameter& parameter : parameters) {
-        int code = SQLITE_OK;
-        if (const auto* number = std::get_if<std::int64_t>(&parameter)) {
-            code = sqlite3_bind_int64(statement, index, *number);
-        } else {
-            const auto text = std::get<std::string_view>(parameter);
-            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                       SQLITE_UTF8);
-        }
-        if (code != SQLITE_OK) {
-            return code;
-        }
-        ++index;
-    }
-    return SQLITE_OK;
-}
-
-} // namespace
-
 void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter> parameters,
                           std::initializer_list<std::string_view> columns,
                           const RowHandler& onRow) {
-    int code = SQLITE_OK;
-    StatementHandle statement = prepare(db_, sql, code);
-    if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
-        fail();
-    }
+    PreparedStatement statement(*this, sql);
+    statement.bind(parameters);
+    sqlite3_stmt* const handle = statement.handle();
 
     // Values are fetched by name: find where each requested column stands in the result.
     std::vector<int> positions;
-    const int columnCount = sqlite3_column_count(statement.get());
+    const int columnCount = sqlite3_column_count(handle);
     for (const std::string_view name : columns) {
         int position = 0;
         while (position < columnCount &&
-               name != std::string_view(sqlite3_column_name(statement.get(), position))) {
+               name != std::string_view(sqlite3_column_name(handle, position))) {
             ++position;
         }
         if (position == columnCount) {
@@ -125,31 +90,24 @@ void Connection::runQuery(std::string_view sql, std::initializer_list<Parameter>
     }
 
     std::vector<std::string_view> values(positions.size());
-    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    while (statement.step()) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), positions[i]));
-            const auto size =
-                static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), positions[i]));
+                reinterpret_cast<const char*>(sqlite3_column_text(handle, positions[i]));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(handle, positions[i]));
             values[i] = text ? std::string_view(text, size) : std::string_view();
         }
         onRow(values);
-    }
-    if (code != SQLITE_DONE) {
-        fail();
     }
 }
 
 void Connection::forEachRow(std::string_view sql, std::initializer_list<Parameter> parameters,
                             const ValueRowHandler& onRow) {
-    int code = SQLITE_OK;
-    StatementHandle statement = prepare(db_, sql, code);
-    if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
-        fail();
-    }
-    sqlite3_stmt* const row = statement.get();
+    PreparedStatement statement(*this, sql);
+    statement.bind(parameters);
+    sqlite3_stmt* const row = statement.handle();
     std::vector<Value> values(static_cast<std::size_t>(sqlite3_column_count(row)));
-    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+    while (statement.step()) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             const int column = static_cast<int>(i);
             Value& value = values[i];
@@ -179,9 +137,6 @@ void Connection::forEachRow(std::string_view sql, std::initializer_list<Paramete
         }
         onRow(values);
     }
-    if (code != SQLITE_DONE) {
-        fail();
-    }
 }
 
 std::int64_t Connection::dataVersion() {
@@ -196,17 +151,7 @@ void Connection::releaseMemory() noexcept {
 }
 
 int Connection::runCommand(std::string_view sql, std::initializer_list<Parameter> parameters) {
-    int code = SQLITE_OK;
-    StatementHandle statement = prepare(db_, sql, code);
-    if (code != SQLITE_OK || (code = bind(statement.get(), parameters)) != SQLITE_OK) {
-        fail();
-    }
-    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    }
-    if (code != SQLITE_DONE) {
-        fail();
-    }
-    return sqlite3_changes(db_);
+    return PreparedStatement(*this, sql).run(parameters);
 }
 
 void Connection::runScript(const char* sql) {

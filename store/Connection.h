@@ -96,7 +96,11 @@ public:
     void setBusyTimeout(int milliseconds);
 
 private:
+    friend class PreparedStatement;
+    friend class Transaction;
+
     Connection(sqlite3* db, std::string path);
+    sqlite3* handle() const noexcept { return db_; }
     static std::unique_ptr<Connection> open(const std::string& path, int flags);
     // Throws the engine's last error on this connection.
     [[noreturn]] void fail() const;

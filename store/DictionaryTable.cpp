@@ -2,6 +2,7 @@
 
 #include "store/Connection.h"
 #include "store/DatabaseError.h"
+#include "store/PreparedStatement.h"
 #include "store/Statements.h"
 #include "store/Transaction.h"
 
@@ -74,6 +75,29 @@ std::int64_t DictionaryTable::add(std::string_view word, std::string_view kramaM
                                   std::string_view kramaInggil) {
     connection_.runCommand(statements::addEntry, {word, kramaMadya, kramaInggil});
     return connection_.lastInsertedId();
+}
+
+std::optional<std::vector<std::int64_t>> DictionaryTable::addAll(std::span<const NewEntry> entries,
+                                                                 const AddProgress& progress) {
+    const auto goOn = [&progress](std::size_t added) {
+        return !progress || progress(added);
+    };
+    Transaction transaction(connection_);
+    PreparedStatement insert(connection_, statements::addEntry);
+    std::vector<std::int64_t> keys;
+    keys.reserve(entries.size());
+    for (const NewEntry& entry : entries) {
+        insert.run({entry.word, entry.kramaMadya, entry.kramaInggil});
+        keys.push_back(connection_.lastInsertedId());
+        if (keys.size() % progressInterval == 0 && !goOn(keys.size())) {
+            return std::nullopt;
+        }
+    }
+    if (!goOn(keys.size())) {
+        return std::nullopt;
+    }
+    transaction.commit();
+    return keys;
 }
 
 void DictionaryTable::addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,

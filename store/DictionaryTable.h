@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace store {
 
@@ -19,6 +21,16 @@ struct EntryView {
 };
 
 using EntryHandler = std::function<void(const EntryView&)>;
+
+// The three forms of an entry still to be added.
+struct NewEntry {
+    std::string_view word;
+    std::string_view kramaMadya;
+    std::string_view kramaInggil;
+};
+
+// Told how many entries are in so far; answers false to stop and add none of them.
+using AddProgress = std::function<bool(std::size_t added)>;
 
 // One field as the database holds it, with its kind (a NULL or a BLOB is not a text).
 struct FieldView {
@@ -54,6 +66,13 @@ public:
     // Returns the new entry's key.
     std::int64_t add(std::string_view word, std::string_view kramaMadya,
                      std::string_view kramaInggil);
+    // Adds every entry in one transaction: all of them, or (on a failure or when progress says
+    // stop) none. Returns the new keys in the order of the entries, or nothing when stopped.
+    // Progress is told every progressInterval entries and once more at the end.
+    std::optional<std::vector<std::int64_t>> addAll(std::span<const NewEntry> entries,
+                                                    const AddProgress& progress = {});
+    static constexpr std::size_t progressInterval = 1000;
+
     // Adds an entry under a key of its own, as when entries move from another dictionary; later
     // keys still come after the largest one ever used.
     void addWithId(std::int64_t id, std::string_view word, std::string_view kramaMadya,

@@ -166,12 +166,12 @@ private slots:
             }
             shown << line;
         }
-        QCOMPARE(
-            shown,
-            (QStringList{
-                QString::fromUtf8("&File: &Open dictionary folder= &Back up…= &Restore…= E&xit="),
-                "&Edit: &Undo=Ctrl+Z &Redo=Ctrl+Y U&pdate=Ctrl+U &Search all levels=Ctrl+L",
-                "&Help: &Contents=F1 &About="}));
+        QCOMPARE(shown,
+                 (QStringList{
+                     QString::fromUtf8("&File: &Open dictionary folder= &Back up…= &Restore…= "
+                                       "&Import…= &Export…= E&xit="),
+                     "&Edit: &Undo=Ctrl+Z &Redo=Ctrl+Y U&pdate=Ctrl+U &Search all levels=Ctrl+L",
+                     "&Help: &Contents=F1 &About="}));
         QCOMPARE(driver.window().findChild<QAction*>("mnuRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }

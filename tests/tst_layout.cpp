@@ -222,9 +222,11 @@ private slots:
                          items.join(',');
         }
         QCOMPARE(menus,
-                 (QStringList{QString::fromUtf8("mnuFile=File:mnuOpenFolder=Open dictionary "
-                                                "folder,mnuBackup=Back up…,mnuRestore=Restore…,"
-                                                "mnuExit=Exit"),
+                 (QStringList{QString::fromUtf8(
+                                  "mnuFile=File:mnuOpenFolder=Open dictionary "
+                                  "folder,mnuBackup=Back "
+                                  "up…,mnuRestore=Restore…,mnuImport=Import…,mnuExport=Export…,"
+                                  "mnuExit=Exit"),
                               "mnuEdit=Edit:mnuUndo=Undo,mnuRedo=Redo,mnuUpdate=Update,"
                               "mnuSearchAll=Search all levels",
                               "mnuHelp=Help:mnuContents=Contents,mnuAbout=About"}));

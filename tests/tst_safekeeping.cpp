@@ -69,7 +69,8 @@ private slots:
         for (const QAction* action : file->actions()) {
             items << action->objectName();
         }
-        QCOMPARE(items, (QStringList{"mnuOpenFolder", "mnuBackup", "mnuRestore", "", "mnuExit"}));
+        QCOMPARE(items, (QStringList{"mnuOpenFolder", "mnuBackup", "mnuRestore", "", "mnuImport",
+                                     "mnuExport", "", "mnuExit"}));
 
         QTemporaryDir elsewhere;
         const QString copy = QDir(elsewhere.path()).filePath("kamus-kelas.mdb");

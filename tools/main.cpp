@@ -1,17 +1,5 @@
-// lorvani-dictionary: makes and reads dictionary files without the window.
-//
-//   lorvani-dictionary create-if-missing DATABASE TSV   new dictionary from a TSV file, unless
-//                                                       DATABASE exists already
-//   lorvani-dictionary export-tsv DATABASE              every entry as TSV on standard output
-//   lorvani-dictionary export-sql DATABASE              every entry as SQL INSERT statements
-//   lorvani-dictionary check DATABASE|TSV               reports duplicates, mixed spellings,
-//                                                       forms in the wrong field and blanks
-//   lorvani-dictionary backup DATABASE COPY             a consistent copy of DATABASE, also while
-//                                                       the program has it open
-//   lorvani-dictionary restore DATABASE COPY            DATABASE's entries replaced by COPY's; the
-//                                                       old DATABASE is kept as a dated copy
-//   lorvani-dictionary convert OLD.mdb NEW.mdb          a dictionary kept in the old Jet format
-//                                                       as a new dictionary; OLD is not changed
+// lorvani-dictionary: makes, fills, reads, checks, converts, backs up and restores dictionary files
+// without the window. Run it with --help for the commands.
 
 #include "legacy/JetConversion.h"
 #include "store/Backup.h"
@@ -20,90 +8,305 @@
 #include "store/Module1.h"
 #include "store/StarterDictionary.h"
 #include "tools/DictionaryCheck.h"
+#include "wordlists/ImportPlan.h"
+#include "wordlists/WordListReader.h"
+#include "wordlists/WordListWriter.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tools {
 namespace {
 
-int usage() {
-    std::cerr << "usage: lorvani-dictionary create-if-missing DATABASE TSV\n"
-                 "       lorvani-dictionary export-tsv DATABASE\n"
-                 "       lorvani-dictionary export-sql DATABASE\n"
-                 "       lorvani-dictionary check DATABASE|TSV\n"
-                 "       lorvani-dictionary backup DATABASE COPY\n"
-                 "       lorvani-dictionary restore DATABASE COPY\n"
-                 "       lorvani-dictionary convert OLD.mdb NEW.mdb\n";
-    return 2;
+// Exit codes: every refusal is 1; a command line that cannot be understood is 2.
+constexpr int refused = 1;
+constexpr int badUsage = 2;
+
+// A refusal the user can act on; its message goes to standard error.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+    std::vector<std::string> operands;
+    std::map<std::string, std::string> options; // "--format" -> "csv", "--skip-rejected" -> ""
+};
+
+struct Command {
+    const char* name;
+    const char* operands;    // as shown in the usage
+    const char* options;     // the options it takes, as shown in the usage
+    const char* description; // for --help
+    std::size_t operandCount;
+    int (*run)(const Arguments&);
+};
+
+wordlists::Format formatFor(const Arguments& arguments, const std::string& file) {
+    if (const auto named = arguments.options.find("--format"); named != arguments.options.end()) {
+        if (const auto format = wordlists::formatNamed(named->second)) {
+            return *format;
+        }
+        throw Refusal("unknown format \"" + named->second + "\"; give --format tsv or csv");
+    }
+    if (const auto format = wordlists::formatForFileName(file)) {
+        return *format;
+    }
+    throw Refusal("cannot tell the format of " + file +
+                  " from its name (.tsv, .txt or .csv); give --format tsv or csv");
 }
 
-void createIfMissing(const std::filesystem::path& database, const std::filesystem::path& tsv) {
-    if (const auto written = store::createDictionaryIfMissing(database, tsv)) {
+std::unique_ptr<store::Connection> openDictionary(const std::string& path) {
+    auto connection = store::Connection::openExisting(path);
+    store::DictionaryTable::checkIn(*connection);
+    return connection;
+}
+
+void writeWordList(const store::DictionaryTable& table, std::ostream& out,
+                   wordlists::Format format) {
+    wordlists::WordListWriter writer(out, format);
+    table.forEachEntry("", [&writer](const store::EntryView& entry) {
+        writer.write(entry.word, entry.kramaMadya, entry.kramaInggil);
+    });
+}
+
+int createIfMissing(const Arguments& arguments) {
+    const std::filesystem::path database = arguments.operands[0];
+    if (const auto written = store::createDictionaryIfMissing(database, arguments.operands[1])) {
         std::cout << "made " << database.string() << " with " << *written << " entries\n";
     } else {
         std::cout << database.string() << " is already there; left as it is\n";
     }
+    return 0;
 }
 
-void exportEntries(const std::filesystem::path& database, bool asSql) {
-    const auto connection = store::Connection::openExisting(database.string());
-    store::DictionaryTable(*connection).forEachEntry("", [asSql](const store::EntryView& entry) {
-        if (asSql) {
-            std::cout << "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES ('"
-                      << Module1::EscapeQuotes(entry.word) << "', '"
-                      << Module1::EscapeQuotes(entry.kramaMadya) << "', '"
-                      << Module1::EscapeQuotes(entry.kramaInggil) << "');\n";
-        } else {
-            std::cout << entry.word << '\t' << entry.kramaMadya << '\t' << entry.kramaInggil
-                      << '\n';
-        }
+int exportTsv(const Arguments& arguments) {
+    const auto connection = openDictionary(arguments.operands[0]);
+    writeWordList(store::DictionaryTable(*connection), std::cout, wordlists::Format::Tsv);
+    return 0;
+}
+
+int exportSql(const Arguments& arguments) {
+    const auto connection = openDictionary(arguments.operands[0]);
+    store::DictionaryTable(*connection).forEachEntry("", [](const store::EntryView& entry) {
+        std::cout << "INSERT INTO EngToMalay(Istilah, IstilahDesc, IstilahDes) VALUES ('"
+                  << Module1::EscapeQuotes(entry.word) << "', '"
+                  << Module1::EscapeQuotes(entry.kramaMadya) << "', '"
+                  << Module1::EscapeQuotes(entry.kramaInggil) << "');\n";
     });
+    return 0;
 }
 
-void backUp(const std::string& database, const std::string& copy) {
+int exportWordList(const Arguments& arguments) {
+    const std::string& file = arguments.operands[1];
+    const wordlists::Format format = formatFor(arguments, file);
+    const auto connection = openDictionary(arguments.operands[0]);
+    // Written beside the file and renamed at the end, so a failure never leaves half a list.
+    const std::string partial = file + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw Refusal("cannot write " + partial);
+        }
+        try {
+            writeWordList(store::DictionaryTable(*connection), out, format);
+            out.close();
+        } catch (...) {
+            std::filesystem::remove(partial);
+            throw;
+        }
+        if (!out) {
+            std::filesystem::remove(partial);
+            throw Refusal("cannot write " + file);
+        }
+    }
+    std::filesystem::rename(partial, file);
+    return 0;
+}
+
+int importWordList(const Arguments& arguments) {
+    const std::string& file = arguments.operands[0];
+    const wordlists::Format format = formatFor(arguments, file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw Refusal("cannot read " + file);
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const auto connection = openDictionary(arguments.operands[1]);
+    store::DictionaryTable table(*connection);
+    wordlists::WordListContents contents;
+    try {
+        contents = wordlists::readWordList(bytes.str(), format);
+    } catch (const std::exception& error) {
+        throw Refusal(file + ": " + error.what());
+    }
+    const wordlists::ImportPlan plan(std::move(contents), table);
+    for (const auto& row : plan.rejected()) {
+        std::cerr << file << ':' << row.line << ": " << row.reason << '\n';
+    }
+    if (!plan.rejected().empty() && !arguments.options.contains("--skip-rejected")) {
+        throw Refusal("nothing imported: " + std::to_string(plan.rejected().size()) +
+                      " rows rejected; mend them, or give --skip-rejected to import the rest");
+    }
+    const auto keys = plan.addTo(table);
+    std::cout << "added " << keys->size() << " entries from " << file << "; skipped "
+              << plan.duplicates().size() << " already there";
+    if (!plan.rejected().empty()) {
+        std::cout << " and " << plan.rejected().size() << " rejected";
+    }
+    std::cout << '\n';
+    return 0;
+}
+
+int checkDictionary(const Arguments& arguments) {
+    return DictionaryCheck::run(arguments.operands[0], std::cout);
+}
+
+int convertOldFormat(const Arguments& arguments) {
+    const std::string& oldFile = arguments.operands[0];
+    const std::string& newFile = arguments.operands[1];
+    const std::size_t entries = legacy::JetConversion::toNewFile(oldFile, newFile);
+    std::cout << "made " << newFile << " with " << entries << " entries from " << oldFile << '\n';
+    return 0;
+}
+
+int backUp(const Arguments& arguments) {
+    const std::string& database = arguments.operands[0];
+    const std::string& copy = arguments.operands[1];
     const auto connection = store::Connection::openExisting(database);
     store::DictionaryTable::checkIn(*connection);
     store::Backup::write(*connection, copy);
     std::cout << "copied " << database << " to " << copy << '\n';
+    return 0;
 }
 
-void restore(const std::string& database, const std::string& copy) {
+int restore(const Arguments& arguments) {
+    const std::string& database = arguments.operands[0];
+    const std::string& copy = arguments.operands[1];
     const auto connection = store::Connection::openExisting(database);
     const std::string kept = store::Backup::restore(*connection, copy);
     std::cout << "kept the old dictionary as " << kept << "\nrestored " << database << " from "
               << copy << '\n';
+    return 0;
+}
+
+const Command commands[] = {
+    {"create-if-missing", "DATABASE TSV", "",
+     "Makes a new dictionary from a TSV word list, unless DATABASE is already there.", 2,
+     createIfMissing},
+    {"import", "FILE DICTIONARY", "[--format tsv|csv] [--skip-rejected]",
+     "Adds the entries of a TSV or CSV word list to a dictionary, in one go: entries the\n"
+     "dictionary holds already are skipped; when a row is rejected nothing is added, unless\n"
+     "--skip-rejected is given. The format follows the extension (.tsv, .txt, .csv).",
+     2, importWordList},
+    {"export", "DICTIONARY FILE", "[--format tsv|csv]",
+     "Writes every entry of a dictionary to a TSV or CSV word list that import reads back\n"
+     "exactly. The format follows the extension (.tsv, .txt, .csv).",
+     2, exportWordList},
+    {"export-tsv", "DATABASE", "", "Writes every entry as a TSV word list on standard output.", 1,
+     exportTsv},
+    {"export-sql", "DATABASE", "",
+     "Writes every entry as SQL INSERT statements on standard output.", 1, exportSql},
+    {"check", "DATABASE|TSV", "",
+     "Reports duplicates, mixed spellings, forms in the wrong field and blanks in a dictionary\n"
+     "or a TSV word list; exits with 1 when it finds any.",
+     1, checkDictionary},
+    {"convert", "OLD.mdb NEW.mdb", "",
+     "Makes a new dictionary from one kept in the old Jet format; OLD is not changed.", 2,
+     convertOldFormat},
+    {"backup", "DATABASE COPY", "",
+     "Writes a consistent copy of a dictionary, also while the program has it open.", 2, backUp},
+    {"restore", "DATABASE COPY", "",
+     "Replaces a dictionary's entries by those of a copy; the old file is kept as a dated copy.", 2,
+     restore},
+};
+
+void printUsage(std::ostream& out) {
+    out << "usage:";
+    for (const Command& command : commands) {
+        out << (&command == commands ? " " : "       ") << "lorvani-dictionary " << command.name
+            << ' ' << command.operands << (*command.options ? " " : "") << command.options << '\n';
+    }
+    out << "       lorvani-dictionary --help\n";
+}
+
+void printHelp() {
+    std::cout << "lorvani-dictionary makes, fills, reads, checks and converts Lorvani dictionary "
+                 "files.\n\n";
+    printUsage(std::cout);
+    for (const Command& command : commands) {
+        std::cout << '\n' << command.name << ' ' << command.operands << '\n';
+        std::istringstream lines(command.description);
+        for (std::string line; std::getline(lines, line);) {
+            std::cout << "    " << line << '\n';
+        }
+    }
+    std::cout << "\nA TSV word list has the header line ngoko<TAB>krama_madya<TAB>krama_inggil; "
+                 "tabs, line\nbreaks and backslashes in values are written \\t, \\n, \\r and "
+                 "\\\\. A CSV word list is\nwhat spreadsheets write: UTF-8, comma or semicolon "
+                 "separated, quoted where needed.\n\nExit status: 0 done, 1 refused (the reason "
+                 "is on standard error), 2 not understood.\n";
+}
+
+// Splits operands from options; an option that wants a value takes the next argument.
+bool parse(const Command& command, const std::vector<std::string>& words, Arguments& arguments) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (!word.starts_with("--")) {
+            arguments.operands.push_back(word);
+            continue;
+        }
+        if (std::string(command.options).find("[" + word) == std::string::npos) {
+            return false;
+        }
+        const bool wantsValue = word == "--format";
+        if (wantsValue && i + 1 == words.size()) {
+            return false;
+        }
+        arguments.options[word] = wantsValue ? words[++i] : std::string();
+    }
+    return arguments.operands.size() == command.operandCount;
+}
+
+int runCommandLine(const std::vector<std::string>& words) {
+    // --help anywhere, also after a command, describes every command.
+    if (std::find_if(words.begin(), words.end(), [](const std::string& word) {
+            return word == "--help" || word == "-h";
+        }) != words.end()) {
+        printHelp();
+        return 0;
+    }
+    const Command* command = nullptr;
+    for (const Command& candidate : commands) {
+        if (!words.empty() && words[0] == candidate.name) {
+            command = &candidate;
+        }
+    }
+    Arguments arguments;
+    if (command == nullptr ||
+        !parse(*command, std::vector<std::string>(words.begin() + 1, words.end()), arguments)) {
+        printUsage(std::cerr);
+        return badUsage;
+    }
+    try {
+        return command->run(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "lorvani-dictionary: " << error.what() << '\n';
+        return refused;
+    }
 }
 
 } // namespace
 } // namespace tools
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    try {
-        if (arguments.size() == 3 && arguments[0] == "create-if-missing") {
-            tools::createIfMissing(arguments[1], arguments[2]);
-        } else if (arguments.size() == 2 && arguments[0] == "export-tsv") {
-            tools::exportEntries(arguments[1], false);
-        } else if (arguments.size() == 2 && arguments[0] == "export-sql") {
-            tools::exportEntries(arguments[1], true);
-        } else if (arguments.size() == 3 && arguments[0] == "backup") {
-            tools::backUp(arguments[1], arguments[2]);
-        } else if (arguments.size() == 3 && arguments[0] == "restore") {
-            tools::restore(arguments[1], arguments[2]);
-        } else if (arguments.size() == 3 && arguments[0] == "convert") {
-            const std::size_t entries =
-                legacy::JetConversion::toNewFile(arguments[1], arguments[2]);
-            std::cout << "made " << arguments[2] << " with " << entries << " entries from "
-                      << arguments[1] << '\n';
-        } else if (arguments.size() == 2 && arguments[0] == "check") {
-            return tools::DictionaryCheck::run(arguments[1], std::cout);
-        } else {
-            return tools::usage();
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "lorvani-dictionary: " << error.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return tools::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }

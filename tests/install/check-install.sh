@@ -70,7 +70,8 @@ appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
 
 echo "== the installed program, as an unprivileged user"
-words() { "$usr/bin/lorvani-dictionary" export-tsv "$1"; }
+# The entries only: export-tsv begins with the header line of a word list.
+words() { "$usr/bin/lorvani-dictionary" export-tsv "$1" | tail -n +2; }
 starter="$usr/share/lorvani/starter-dictionary.mdb"
 starter_count="$(words "$starter" | wc -l)"
 [ "$starter_count" -gt 0 ] || fail "the installed starter dictionary is empty"

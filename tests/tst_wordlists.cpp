@@ -1,0 +1,383 @@
+#include "store/Connection.h"
+#include "store/DatabaseError.h"
+#include "store/DictionaryTable.h"
+#include "support/TestDictionary.h"
+#include "wordlists/ImportPlan.h"
+#include "wordlists/WordListError.h"
+#include "wordlists/WordListReader.h"
+#include "wordlists/WordListWriter.h"
+
+#include <QFile>
+#include <QTest>
+#include <random>
+#include <sstream>
+
+using wordlists::Format;
+using wordlists::WordEntry;
+
+Q_DECLARE_METATYPE(wordlists::Format)
+
+namespace {
+
+std::string written(const std::vector<WordEntry>& entries, Format format) {
+    std::ostringstream out;
+    wordlists::WordListWriter writer(out, format);
+    for (const WordEntry& entry : entries) {
+        writer.write(entry.word, entry.kramaMadya, entry.kramaInggil);
+    }
+    return out.str();
+}
+
+std::vector<WordEntry> entriesOf(const wordlists::WordListContents& contents) {
+    std::vector<WordEntry> entries;
+    for (const auto& row : contents.rows) {
+        entries.push_back(row.entry);
+    }
+    return entries;
+}
+
+// "line: reason" for each rejected row.
+QStringList rejectedOf(const std::vector<wordlists::RejectedRow>& rows) {
+    QStringList texts;
+    for (const auto& row : rows) {
+        texts << QString::number(row.line) + ": " + QString::fromStdString(row.reason);
+    }
+    return texts;
+}
+
+QStringList wordsOf(const std::vector<wordlists::ReadRow>& rows) {
+    QStringList words;
+    for (const auto& row : rows) {
+        words << QString::number(row.line) + ":" + QString::fromStdString(row.entry.word);
+    }
+    return words;
+}
+
+// A value built from the pieces that trouble text formats most.
+std::string randomValue(std::mt19937& random) {
+    static const std::vector<std::string> pieces = {
+        "a",
+        "Z",
+        " ",
+        "\t",
+        "\n",
+        "\r",
+        "\r\n",
+        "\\",
+        "\\n",
+        "\\t",
+        "\"",
+        "\"\"",
+        ",",
+        ";",
+        "'",
+        std::string(1, '\0'),
+        "\x01",
+        "\x1f",
+        "\x7f",
+        "=1+1",
+        "sep=;",
+        "\xEF\xBB\xBF",             // U+FEFF, the byte order mark as a character
+        "\xEA\xA6\xB2\xEA\xA6\x8F", // Javanese script
+        "\xC3\xA9",                 // é
+        "\xF0\x9F\x98\x80",         // an emoji, four bytes
+        "ngoko",
+        "krama_madya"};
+    std::uniform_int_distribution<std::size_t> count(0, 6);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::string value;
+    for (std::size_t i = count(random); i > 0; --i) {
+        value += pieces[pick(random)];
+    }
+    return value;
+}
+
+} // namespace
+
+class WordListsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyValueComesBackByteForByte_data() {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("tsv") << Format::Tsv;
+        QTest::newRow("csv") << Format::Csv;
+    }
+    void everyValueComesBackByteForByte() {
+        QFETCH(Format, format);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            std::mt19937 random(seed);
+            std::vector<WordEntry> entries(200);
+            for (WordEntry& entry : entries) {
+                entry = {randomValue(random), randomValue(random), randomValue(random)};
+            }
+            const auto contents = wordlists::readWordList(written(entries, format), format);
+            QVERIFY2(contents.rejected.empty(), qPrintable(QString::number(seed)));
+            QVERIFY2(entriesOf(contents) == entries, qPrintable(QString::number(seed)));
+        }
+    }
+
+    void awkwardValues_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("tsv");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("plain") << QByteArray("omah") << QByteArray("omah") << QByteArray("omah");
+        QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray("\"\"");
+        QTest::newRow("tab") << QByteArray("a\tb") << QByteArray("a\\tb") << QByteArray("a\tb");
+        QTest::newRow("line break")
+            << QByteArray("a\nb") << QByteArray("a\\nb") << QByteArray("\"a\nb\"");
+        QTest::newRow("CRLF") << QByteArray("a\r\nb") << QByteArray("a\\r\\nb")
+                              << QByteArray("\"a\r\nb\"");
+        QTest::newRow("trailing carriage return")
+            << QByteArray("a\r") << QByteArray("a\\r") << QByteArray("\"a\r\"");
+        QTest::newRow("backslash n as text")
+            << QByteArray("a\\nb") << QByteArray("a\\\\nb") << QByteArray("a\\nb");
+        QTest::newRow("trailing backslash")
+            << QByteArray("a\\") << QByteArray("a\\\\") << QByteArray("a\\");
+        QTest::newRow("quotes") << QByteArray("say \"x\"") << QByteArray("say \"x\"")
+                                << QByteArray("\"say \"\"x\"\"\"");
+        QTest::newRow("only a quote")
+            << QByteArray("\"") << QByteArray("\"") << QByteArray("\"\"\"\"");
+        QTest::newRow("comma") << QByteArray("a,b") << QByteArray("a,b") << QByteArray("\"a,b\"");
+        QTest::newRow("semicolon")
+            << QByteArray("a;b") << QByteArray("a;b") << QByteArray("\"a;b\"");
+        QTest::newRow("blanks around")
+            << QByteArray(" a ") << QByteArray(" a ") << QByteArray("\" a \"");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3)
+                             << QByteArray("a\0b", 3);
+        QTest::newRow("byte order mark as a character")
+            << QByteArray("\xEF\xBB\xBFx") << QByteArray("\xEF\xBB\xBFx")
+            << QByteArray("\xEF\xBB\xBFx");
+        QTest::newRow("Javanese script")
+            << QByteArray("\xEA\xA6\xB2\xEA\xA6\x8F\xEA\xA7\x80\xEA\xA6\xB1")
+            << QByteArray("\xEA\xA6\xB2\xEA\xA6\x8F\xEA\xA7\x80\xEA\xA6\xB1")
+            << QByteArray("\xEA\xA6\xB2\xEA\xA6\x8F\xEA\xA7\x80\xEA\xA6\xB1");
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80")
+                               << QByteArray("\xF0\x9F\x98\x80");
+    }
+    void awkwardValues() {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, tsv);
+        QFETCH(QByteArray, csv);
+        const std::string text = value.toStdString();
+        const std::vector<WordEntry> entries = {{text, "x", text}, {"y", text, "z"}};
+        const std::pair<Format, std::string> cases[] = {
+            {Format::Tsv, "ngoko\tkrama_madya\tkrama_inggil\n" + tsv.toStdString() + "\tx\t" +
+                              tsv.toStdString() + "\ny\t" + tsv.toStdString() + "\tz\n"},
+            {Format::Csv, "\xEF\xBB\xBFngoko,krama_madya,krama_inggil\r\n" + csv.toStdString() +
+                              ",x," + csv.toStdString() + "\r\ny," + csv.toStdString() + ",z\r\n"},
+        };
+        for (const auto& [format, expected] : cases) {
+            const std::string file = written(entries, format);
+            QCOMPARE(QByteArray::fromStdString(file), QByteArray::fromStdString(expected));
+            const auto contents = wordlists::readWordList(file, format);
+            QCOMPARE(rejectedOf(contents.rejected), QStringList{});
+            QVERIFY(entriesOf(contents) == entries);
+        }
+    }
+
+    void csvAsSpreadsheetsSaveIt() {
+        // Semicolons (a locale with decimal commas), a byte order mark, CRLF, a cell with line
+        // breaks, doubled quotes, a blank row, and rows padded to the widest row of the sheet.
+        const std::string file = "\xEF\xBB\xBF"
+                                 "Ngoko;Krama Madya;Krama Inggil;\r\n"
+                                 "turu;tilem;sare;\r\n"
+                                 "\"mangan\r\nlan ngombe\";nedha;\"dhahar \"\"enak\"\"\";\r\n"
+                                 ";;;\r\n"
+                                 "omah;griya;dalem;cathetan\r\n"
+                                 "abang;abrit;abrit;";
+        const auto contents = wordlists::readWordList(file, Format::Csv);
+        QCOMPARE(entriesOf(contents),
+                 (std::vector<WordEntry>{{"turu", "tilem", "sare"},
+                                         {"mangan\r\nlan ngombe", "nedha", "dhahar \"enak\""},
+                                         {"abang", "abrit", "abrit"}}));
+        QCOMPARE(wordsOf(contents.rows),
+                 (QStringList{"2:turu", "3:mangan\r\nlan ngombe", "7:abang"}));
+        QCOMPARE(rejectedOf(contents.rejected),
+                 QStringList{"6: 4 fields: a row has three (Ngoko, Krama Madya, Krama Inggil)"});
+
+        // Commas, LF only, an Excel separator line, no header.
+        const auto other =
+            wordlists::readWordList("sep=,\nturu,tilem,sare\n\"a;b\",c,d\n", Format::Csv);
+        QCOMPARE(entriesOf(other),
+                 (std::vector<WordEntry>{{"turu", "tilem", "sare"}, {"a;b", "c", "d"}}));
+        QCOMPARE(wordsOf(other.rows), (QStringList{"2:turu", "3:a;b"}));
+    }
+
+    // The sample in the help, as a spreadsheet saved it, reads without a rejected row.
+    void theHelpsSampleReads() {
+        QFile file(QStringLiteral(LORVANI_SOURCE_DIR "/docs/help/sample-word-list.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF") && bytes.contains(";") && bytes.contains("\r\n"));
+        const auto contents = wordlists::readWordList(bytes.toStdString(), Format::Csv);
+        QCOMPARE(rejectedOf(contents.rejected), QStringList{});
+        QCOMPARE(contents.rows.size(), std::size_t{6});
+        QCOMPARE(contents.rows.back().entry, (WordEntry{"jeneng\n(aran)", "nami", "asma"}));
+    }
+
+    void rejectedRowsCarryTheirLines_data() {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QStringList>("rejected");
+        const QString two = "no Krama Inggil: a row needs three forms";
+        const QString one = "no Krama Madya and no Krama Inggil: a row needs three forms";
+        const QString four = "4 fields: a row has three (Ngoko, Krama Madya, Krama Inggil)";
+        const QString utf8 = "not valid UTF-8";
+        QTest::newRow("tsv") << Format::Tsv
+                             << QByteArray("ngoko\tkrama_madya\tkrama_inggil\n"
+                                           "turu\ttilem\n"
+                                           "\xC3\xA9\tx\ty\n"
+                                           "\n"
+                                           "a\tb\tc\td\n"
+                                           "omah\r\n"
+                                           "bad\xC3\tx\ty\n"
+                                           "abang\tabrit\tabrit")
+                             << QStringList{"3:\xC3\xA9", "8:abang"}
+                             << QStringList{"2: " + two, "5: " + four, "6: " + one, "7: " + utf8};
+        QTest::newRow("csv") << Format::Csv
+                             << QByteArray("turu,tilem\r\n"
+                                           "\"two\nlines\",x,y\r\n"
+                                           "a,b,c,d\r\n"
+                                           "\"bad\xC3\",x,y\r\n"
+                                           "\xC3\xA9,x,y\r\n"
+                                           "omah\r\n")
+                             << QStringList{"2:two\nlines", "6:\xC3\xA9"}
+                             << QStringList{"1: " + two, "4: " + four, "5: " + utf8, "7: " + one};
+    }
+    void rejectedRowsCarryTheirLines() {
+        QFETCH(Format, format);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, accepted);
+        QFETCH(QStringList, rejected);
+        const auto contents = wordlists::readWordList(file.toStdString(), format);
+        QCOMPARE(wordsOf(contents.rows), accepted);
+        QCOMPARE(rejectedOf(contents.rejected), rejected);
+    }
+
+    void unreadableFilesAreRefusedWhole_data() {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Windows-1252 CSV")
+            << Format::Csv << QByteArray("turu,tilem,sare\nsa\xE9,x,y\n")
+            << "the file is not in UTF-8 (line 2 holds a character in another encoding)";
+        QTest::newRow("Latin-1 TSV")
+            << Format::Tsv << QByteArray("caf\xE9\tx\ty\n") << "the file is not in UTF-8 (line 1";
+        QTest::newRow("UTF-16") << Format::Csv << QByteArray("\xFF\xFEt\0u\0", 6)
+                                << "the file is in UTF-16, not UTF-8";
+        QTest::newRow("quote never closed")
+            << Format::Csv << QByteArray("a,b,c\r\n\"d,e,f\r\ng,h,i\r\n")
+            << "line 2: a quoted field starts here and is never closed";
+    }
+    void unreadableFilesAreRefusedWhole() {
+        QFETCH(Format, format);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        try {
+            wordlists::readWordList(file.toStdString(), format);
+            QFAIL("the file was read");
+        } catch (const wordlists::WordListError& error) {
+            const QString what = QString::fromUtf8(error.what());
+            QVERIFY2(what.startsWith(message), qPrintable(what));
+        }
+    }
+
+    void formatsAreKnownByExtension() {
+        QCOMPARE(wordlists::formatForFileName("/a.b/List.CSV"), std::optional(Format::Csv));
+        QCOMPARE(wordlists::formatForFileName("list.tsv"), std::optional(Format::Tsv));
+        QCOMPARE(wordlists::formatForFileName("list.txt"), std::optional(Format::Tsv));
+        QCOMPARE(wordlists::formatForFileName("list.xlsx"), std::nullopt);
+        QCOMPARE(wordlists::formatForFileName("a.csv/list"), std::nullopt);
+    }
+
+    void planSkipsExactDuplicatesOnly() {
+        TestDictionary dictionary({{"turu", "tilem", "sare"}, {"omah", "griya", "dalem"}});
+        const auto connection =
+            store::Connection::openExisting(dictionary.databasePath().toStdString());
+        const store::DictionaryTable table(*connection);
+        const auto contents = wordlists::readWordList("turu\ttilem\tsare\n"   // in the dictionary
+                                                      "Turu\ttilem\tsare\n"   // case differs
+                                                      "omah\tgriya\tdalem \n" // a blank differs
+                                                      "mangan\tnedha\t\n"     // empty form
+                                                      "Turu\ttilem\tsare\n"   // same as line 2
+                                                      "a\tb\n",
+                                                      Format::Tsv);
+        const wordlists::ImportPlan plan(contents, table);
+        QCOMPARE(wordsOf(plan.toAdd()), (QStringList{"2:Turu", "3:omah"}));
+        QCOMPARE(QString::fromStdString(plan.duplicateLines(10)),
+                 "line 1: turu (already in the dictionary)\nline 5: Turu (same as line 2)\n");
+        QCOMPARE(rejectedOf(plan.rejected()),
+                 (QStringList{"4: the Krama Inggil is empty",
+                              "6: no Krama Inggil: a row needs three forms"}));
+        QCOMPARE(QString::fromStdString(plan.summary()),
+                 "2 rows to add, 2 duplicates to skip, 2 rows rejected");
+        QCOMPARE(QString::fromStdString(plan.rejectedLines(1)),
+                 "line 4: the Krama Inggil is empty\n... and 1 more\n");
+    }
+
+    // A file of 60,000 rows whose row 50,001 cannot be stored: either all rows go in, or none.
+    void importIsAllOrNothing() {
+        TestDictionary dictionary({{"turu", "tilem", "sare"}});
+        std::string file = "ngoko\tkrama_madya\tkrama_inggil\n";
+        for (int i = 1; i <= 60'000; ++i) {
+            file += (i == 50'001 ? std::string("rusak") : "tembung" + std::to_string(i)) +
+                    "\tmadya\tinggil\n";
+        }
+        auto& connection = dictionary.inspect();
+        store::DictionaryTable table(connection);
+        const wordlists::ImportPlan plan(wordlists::readWordList(file, Format::Tsv), table);
+        QCOMPARE(plan.toAdd().size(), std::size_t{60'000});
+
+        // A failure of the database half-way.
+        connection.runScript(
+            "CREATE TRIGGER refuse BEFORE INSERT ON EngToMalay "
+            "WHEN NEW.Istilah = 'rusak' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(store::DatabaseError, plan.addTo(table));
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|turu|tilem|sare"});
+
+        // Stopped half-way.
+        connection.runScript("DROP TRIGGER refuse");
+        std::size_t told = 0;
+        QCOMPARE(plan.addTo(table,
+                            [&told](std::size_t added) {
+                                told = added;
+                                return added < 30'000;
+                            }),
+                 std::nullopt);
+        QCOMPARE(told, std::size_t{30'000});
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|turu|tilem|sare"});
+
+        // And through to the end: the keys come back in file order.
+        const auto keys = plan.addTo(table, [&told](std::size_t added) {
+            told = added;
+            return true;
+        });
+        QVERIFY(keys.has_value());
+        QCOMPARE(told, std::size_t{60'000});
+        QCOMPARE(keys->size(), std::size_t{60'000});
+        const auto rows = dictionary.rows();
+        QCOMPARE(rows.size(), std::size_t{60'001});
+        QCOMPARE(rows[50'001], std::to_string(keys->at(50'000)) + "|rusak|madya|inggil");
+        QCOMPARE(rows.back(), std::to_string(keys->back()) + "|tembung60000|madya|inggil");
+    }
+
+    // A CSV file that breaks at row 50,001 is refused before a single row is added.
+    void aFileBrokenHalfWayIsRefusedWhole() {
+        std::string file;
+        for (int i = 1; i <= 60'000; ++i) {
+            file += (i == 50'001 ? std::string("\"rusak") : "tembung" + std::to_string(i)) +
+                    ",madya,inggil\r\n";
+        }
+        try {
+            wordlists::readWordList(file, Format::Csv);
+            QFAIL("the file was read");
+        } catch (const wordlists::WordListError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith("line 50001: "), error.what());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(WordListsTest)
+#include "tst_wordlists.moc"

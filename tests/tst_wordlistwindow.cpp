@@ -1,0 +1,347 @@
+#include "mainwindow/frmMain.h"
+#include "store/Connection.h"
+#include "support/MainWindowDriver.h"
+#include "support/ProgramEndRecorder.h"
+#include "support/TestDictionary.h"
+#include "support/TestFiles.h"
+#include "support/UnexpectedModalCloser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Answers the modal dialogs that come up, one step each, in order. A dialog no step expects
+// is closed and recorded, so the test fails instead of hanging. A progress dialog is left to
+// itself unless the step in turn asks for it.
+class DialogScript : public QObject {
+public:
+    // Returns true once it is done with the dialog it was given.
+    using Step = std::function<bool(QWidget* dialog)>;
+
+    explicit DialogScript(QList<Step> steps)
+        : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &DialogScript::answer);
+        // Often enough to act between two progress steps of a fast import.
+        timer_.start(1);
+        UnexpectedModalCloser::expectBoxes(true);
+    }
+    ~DialogScript() override { stop(); }
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+    bool finished() const { return steps_.isEmpty(); }
+    void stop() {
+        if (timer_.isActive()) {
+            timer_.stop();
+            UnexpectedModalCloser::expectBoxes(false);
+        }
+    }
+    const QStringList& unexpected() const { return unexpected_; }
+
+private:
+    void answer() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        if (!steps_.isEmpty()) {
+            if (steps_.first()(dialog)) {
+                steps_.removeFirst();
+            }
+            return;
+        }
+        if (qobject_cast<QProgressDialog*>(dialog) == nullptr) {
+            unexpected_ << dialog->windowTitle();
+            dialog->close();
+        }
+    }
+
+    QTimer timer_;
+    QList<Step> steps_;
+    QStringList unexpected_;
+};
+
+DialogScript::Step chooseFile(const QString& path, QString* title = nullptr, int nameFilter = -1) {
+    return [=](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog == nullptr) {
+            return false;
+        }
+        if (title != nullptr) {
+            *title = dialog->windowTitle();
+        }
+        if (nameFilter >= 0) {
+            // As a user picks a file type from the list.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            types->setCurrentIndex(nameFilter);
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        return true;
+    };
+}
+
+struct SeenBox {
+    QString text;
+    QString informative;
+    QString details;
+};
+
+DialogScript::Step pressInBox(const QString& button, SeenBox* seen) {
+    return [=](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr) {
+            return false;
+        }
+        *seen = {box->text(), box->informativeText(), box->detailedText()};
+        for (QAbstractButton* candidate : box->buttons()) {
+            if (candidate->text() == button) {
+                QTest::mouseClick(candidate, Qt::LeftButton);
+                return true;
+            }
+        }
+        seen->text = "no button " + button + " on: " + seen->text;
+        box->close();
+        return true;
+    };
+}
+
+void runMenu(MainWindowDriver& driver, const char* name, DialogScript& script) {
+    auto* action = driver.window().findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(action != nullptr);
+    action->trigger();
+    script.stop();
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected(), QStringList{});
+}
+
+QString statusText(MainWindowDriver& driver) {
+    return driver.window().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
+}
+
+const std::vector<TestEntry> sample = {
+    {"turu", "tilem", "sare"},
+    {"mangan", "nedha", "dhahar"},
+    {"omah", "griya", "dalem"},
+};
+
+} // namespace
+
+class WordListWindowTest : public QObject {
+    Q_OBJECT
+
+    ProgramEndRecorder ends_;
+
+private slots:
+    void init() { ends_.clear(); }
+    void cleanup() { QCOMPARE(ends_.exitCodes(), QList<int>{}); }
+
+    void exportWritesAllEntriesOrTheListedOnes() {
+        TestDictionary dictionary({{"turu", "tilem", "sare"}, {"tab\there", "two\nlines", "x"}});
+        MainWindowDriver driver;
+        QString title;
+        const QString all = dictionary.folder() + "/all";
+        DialogScript everything({chooseFile(all, &title)});
+        runMenu(driver, "mnuExport", everything);
+        QCOMPARE(title, QStringLiteral("Export all 2 words"));
+        QCOMPARE(readTestFile(all + ".tsv"), QByteArray("ngoko\tkrama_madya\tkrama_inggil\n"
+                                                        "tab\\there\ttwo\\nlines\tx\n"
+                                                        "turu\ttilem\tsare\n"));
+        QCOMPARE(statusText(driver), QStringLiteral("Exported 2 words to all.tsv."));
+
+        QTest::keyClicks(driver.search(), "ab");
+        const QString listed = dictionary.folder() + "/listed";
+        DialogScript search({chooseFile(listed, &title, 1)});
+        runMenu(driver, "mnuExport", search);
+        QCOMPARE(title, QStringLiteral("Export the 1 word listed for \u201c"
+                                       "ab\u201d"));
+        QCOMPARE(readTestFile(listed + ".csv"),
+                 QByteArray("\xEF\xBB\xBFngoko,krama_madya,krama_inggil"
+                            "\r\ntab\there,\"two\nlines\",x\r\n"));
+    }
+
+    void importShowsWhatWillHappenAndAddsOnAgreement() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        QTest::keyClicks(driver.search(), "zzz");
+        const QString path = dictionary.folder() + "/list.csv";
+        writeTestFile(path, "\xEF\xBB\xBFngoko;krama madya;krama inggil\r\n"
+                            "abang;abrit;abrit\r\n"
+                            "turu;tilem;sare\r\n"
+                            "ijo\r\n"
+                            "\"kali\r\nlan segara\";lepen;lepen\r\n");
+        SeenBox preview;
+        DialogScript script({chooseFile(path), pressInBox("Import", &preview)});
+        runMenu(driver, "mnuImport", script);
+        QCOMPARE(preview.text,
+                 QStringLiteral("list.csv: 2 rows to add, 1 duplicate to skip, 1 row rejected."));
+        QCOMPARE(preview.informative, QStringLiteral("Add 2 words to the dictionary?"));
+        QCOMPARE(preview.details,
+                 QStringLiteral("Rejected, left out:\n"
+                                "line 4: no Krama Madya and no Krama Inggil: a row needs three "
+                                "forms\n\nAlready there, skipped:\n"
+                                "line 3: turu (already in the dictionary)\n"));
+        QCOMPARE(dictionary.rows(),
+                 (std::vector<std::string>{"1|turu|tilem|sare", "2|mangan|nedha|dhahar",
+                                           "3|omah|griya|dalem", "4|abang|abrit|abrit",
+                                           "5|kali\r\nlan segara|lepen|lepen"}));
+        QCOMPARE(statusText(driver), QStringLiteral("Added 2 words from list.csv."));
+        // The whole list again, with the new words in it.
+        QCOMPARE(driver.model()->rowCount(), 5);
+        QVERIFY(driver.listed().contains("1|abang"));
+    }
+
+    void undoTakesBackAWholeImportAndRedoAddsItAgain() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        const std::vector<std::string> before = dictionary.rows();
+        const QString path = dictionary.folder() + "/list.tsv";
+        writeTestFile(path, "ngoko\tkrama_madya\tkrama_inggil\n"
+                            "abang\tabrit\tabrit\n"
+                            "ijo\tijem\tijem\n");
+        SeenBox preview;
+        DialogScript script({chooseFile(path), pressInBox("Import", &preview)});
+        runMenu(driver, "mnuImport", script);
+        const std::vector<std::string> imported = dictionary.rows();
+        QCOMPARE(imported.size(), before.size() + 2);
+        QAction* undo = driver.window().findChild<QAction*>("mnuUndo");
+        QCOMPARE(undo->text().remove('&'), QStringLiteral("Undo Import 2 words"));
+
+        // Ctrl+Z with the focus on a button, as after clicking it, once the boxes have gone.
+        driver.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QPushButton* button = driver.button("cmdNew");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(dictionary.rows(), before);
+        QCOMPARE(driver.model()->rowCount(), int(before.size()));
+        QVERIFY(!driver.listed().join(' ').contains("abang"));
+
+        // Redo puts both back under the keys they had.
+        QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(dictionary.rows(), imported);
+        QCOMPARE(driver.model()->rowCount(), int(imported.size()));
+    }
+
+    void nothingIsAddedWithoutAgreement_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("declined")
+            << QByteArray("abang\tabrit\tabrit\n") << "Cancel"
+            << "list.txt: 1 row to add, 0 duplicates to skip, 0 rows rejected."
+            << "Import cancelled; nothing was added.";
+        QTest::newRow("nothing new")
+            << QByteArray("turu\ttilem\tsare\nmangan\n") << "OK"
+            << "list.txt: 0 rows to add, 1 duplicate to skip, 1 row rejected."
+            << "Import cancelled; nothing was added.";
+        QTest::newRow("another encoding")
+            << QByteArray("sa\xE9\tx\ty\n") << "OK"
+            << "list.txt cannot be imported: the file is not in UTF-8 (line 1 holds a character "
+               "in another encoding); save it as UTF-8"
+            << "3 tembung / 3 words";
+    }
+    void nothingIsAddedWithoutAgreement() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        const QString path = dictionary.folder() + "/list.txt";
+        writeTestFile(path, file);
+        SeenBox box;
+        DialogScript script({chooseFile(path), pressInBox(button, &box)});
+        runMenu(driver, "mnuImport", script);
+        QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(statusText(driver), status);
+    }
+
+    void cancellingTheProgressAddsNothingWhileTheWindowRepaints() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        const QString path = dictionary.folder() + "/big.tsv";
+        QByteArray file;
+        for (int i = 1; i <= 30'000; ++i) {
+            file += "tembung" + QByteArray::number(i) + "\tmadya\tinggil\n";
+        }
+        writeTestFile(path, file);
+
+        // The list is asked to repaint while words are being added; the progress dialog is
+        // cancelled only once it has.
+        int paints = 0;
+        int paintsWhenAsked = -1;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c)
+                : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                *count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&paints);
+        driver.list()->viewport()->installEventFilter(&counter);
+        int valueWhenCancelled = -1;
+        const auto cancelAfterRepaint = [&](QWidget* widget) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress == nullptr || progress->value() <= 0) {
+                return false;
+            }
+            if (paintsWhenAsked < 0) {
+                paintsWhenAsked = paints;
+                driver.list()->viewport()->update();
+                return false;
+            }
+            if (paints == paintsWhenAsked) {
+                return false;
+            }
+            valueWhenCancelled = progress->value();
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            return true;
+        };
+        SeenBox preview;
+        DialogScript script({chooseFile(path), pressInBox("Import", &preview), cancelAfterRepaint});
+        runMenu(driver, "mnuImport", script);
+        QVERIFY(valueWhenCancelled > 0 && valueWhenCancelled < 30'000);
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(statusText(driver), QStringLiteral("Import cancelled; nothing was added."));
+        QCOMPARE(driver.model()->rowCount(), 3);
+    }
+
+    void aDictionaryThatRefusesAddsNothingAndTheProgramGoesOn() {
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        dictionary.inspect().runScript(
+            "CREATE TRIGGER refuse BEFORE INSERT ON EngToMalay WHEN NEW.Istilah = 'rusak' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const QString path = dictionary.folder() + "/list.tsv";
+        writeTestFile(path, "abang\tabrit\tabrit\nrusak\tx\ty\n");
+        SeenBox preview;
+        SeenBox failure;
+        DialogScript script(
+            {chooseFile(path), pressInBox("Import", &preview), pressInBox("OK", &failure)});
+        runMenu(driver, "mnuImport", script);
+        QVERIFY2(failure.text.startsWith("The dictionary did not take the words, so nothing was "
+                                         "added.\nrefused"),
+                 qPrintable(failure.text));
+        QCOMPARE(dictionary.rows().size(), sample.size());
+        QCOMPARE(statusText(driver), QStringLiteral("Import failed; nothing was added."));
+    }
+};
+
+QTEST_MAIN(WordListWindowTest)
+#include "tst_wordlistwindow.moc"

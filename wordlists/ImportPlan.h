@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/DictionaryTable.h"
+#include "wordlists/WordListContents.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wordlists {
+
+// A row left out because the same three forms are there already.
+struct DuplicateRow {
+    std::size_t line;
+    WordEntry entry;
+    // The earlier line of the file that holds it, or 0 when the dictionary holds it already.
+    std::size_t sameAsLine;
+};
+
+// What importing a word list into a dictionary would do, worked out before anything is added:
+// the rows to add, the rows already there (same three forms, byte for byte) and the rows that
+// cannot be entries.
+class ImportPlan {
+public:
+    ImportPlan(WordListContents contents, const store::DictionaryTable& dictionary);
+
+    const std::vector<ReadRow>& toAdd() const { return toAdd_; }
+    const std::vector<DuplicateRow>& duplicates() const { return duplicates_; }
+    // In line order.
+    const std::vector<RejectedRow>& rejected() const { return rejected_; }
+
+    // "12 rows to add, 3 already in the dictionary, 1 rejected".
+    std::string summary() const;
+    // One line per rejected row, "line 7: no Krama Inggil: ...", up to the limit, then how many
+    // more there are.
+    std::string rejectedLines(std::size_t limit) const;
+    // One line per duplicate, in the same way.
+    std::string duplicateLines(std::size_t limit) const;
+
+    // Adds the rows to add in one transaction: all of them or, on a failure or when progress
+    // says stop, none. Returns their new keys, or nothing when stopped.
+    std::optional<std::vector<std::int64_t>> addTo(store::DictionaryTable& dictionary,
+                                                   const store::AddProgress& progress = {}) const;
+
+private:
+    std::vector<ReadRow> toAdd_;
+    std::vector<DuplicateRow> duplicates_;
+    std::vector<RejectedRow> rejected_;
+};
+
+} // namespace wordlists

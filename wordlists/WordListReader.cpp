@@ -1,0 +1,272 @@
+#include "wordlists/WordListReader.h"
+
+#include "wordlists/Utf8.h"
+#include "wordlists/WordListError.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace wordlists {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view saveAsUtf8 =
+    "save it as UTF-8 (in a spreadsheet: \"CSV UTF-8\"; in a text editor: encoding UTF-8) and "
+    "import it again";
+
+// Refuses a file that is not UTF-8, so it is never imported as garbled text. A file in a one-byte
+// encoding (Windows-1252, Latin-1) shows no valid multi-byte character at all, while a UTF-8 file
+// with a few damaged rows does; those rows are rejected one by one instead.
+void checkEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        throw WordListError("the file is in UTF-16, not UTF-8; " + std::string(saveAsUtf8) + ".");
+    }
+    const std::size_t invalid = utf8::firstInvalidByte(bytes);
+    if (invalid != std::string_view::npos && !utf8::hasMultibyteCharacter(bytes)) {
+        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + invalid, '\n');
+        throw WordListError("the file is not in UTF-8 (line " + std::to_string(line) +
+                            " holds a character in another encoding); " + std::string(saveAsUtf8) +
+                            ".");
+    }
+}
+
+// The words of a header line, in any case, with blanks or hyphens for underscores.
+bool isHeader(const std::vector<std::string>& fields) {
+    static const std::array<std::string_view, 3> names = {"ngoko", "krama_madya", "krama_inggil"};
+    if (fields.size() != names.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string name;
+        for (const char c : fields[i]) {
+            if (c == ' ' || c == '-' || c == '_') {
+                if (!name.empty() && name.back() != '_') {
+                    name += '_';
+                }
+            } else {
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        while (!name.empty() && name.back() == '_') {
+            name.pop_back();
+        }
+        if (name != names[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Collects rows: the first row may be the header; every other row must be three forms.
+class RowCollector {
+public:
+    explicit RowCollector(WordListContents& contents)
+        : contents_(contents) {}
+
+    void add(std::size_t line, std::string_view raw, std::vector<std::string>& fields) {
+        const bool first = !seenRow_;
+        seenRow_ = true;
+        if (!utf8::isValid(raw)) {
+            reject(line, "not valid UTF-8");
+            return;
+        }
+        // Spreadsheets pad every row with empty cells up to the widest row of the sheet.
+        while (fields.size() > 3 && fields.back().empty()) {
+            fields.pop_back();
+        }
+        if (first && isHeader(fields)) {
+            return;
+        }
+        if (fields.size() == 1) {
+            reject(line, "no Krama Madya and no Krama Inggil: a row needs three forms");
+        } else if (fields.size() == 2) {
+            reject(line, "no Krama Inggil: a row needs three forms");
+        } else if (fields.size() > 3) {
+            reject(line, std::to_string(fields.size()) +
+                             " fields: a row has three (Ngoko, Krama Madya, Krama Inggil)");
+        } else {
+            contents_.rows.push_back(
+                {line, {std::move(fields[0]), std::move(fields[1]), std::move(fields[2])}});
+        }
+    }
+
+private:
+    void reject(std::size_t line, std::string reason) {
+        contents_.rejected.push_back({line, std::move(reason)});
+    }
+
+    WordListContents& contents_;
+    bool seenRow_ = false;
+};
+
+std::string unescapeTsv(std::string_view field) {
+    std::string value;
+    value.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            value += field[i];
+            continue;
+        }
+        switch (field[i + 1]) {
+        case '\\':
+            value += '\\';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'n':
+            value += '\n';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        default:
+            // Not an escape this format writes: the backslash is an ordinary character.
+            value += '\\';
+            continue;
+        }
+        ++i;
+    }
+    return value;
+}
+
+void readTsv(std::string_view text, WordListContents& contents) {
+    RowCollector rows(contents);
+    std::size_t line = 0;
+    std::vector<std::string> fields;
+    while (!text.empty()) {
+        ++line;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view raw = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        // Line breaks inside values are escaped, so a carriage return here ends a CRLF line.
+        if (raw.ends_with('\r')) {
+            raw.remove_suffix(1);
+        }
+        if (raw.empty()) {
+            continue;
+        }
+        fields.clear();
+        std::size_t start = 0;
+        for (std::size_t tab = raw.find('\t'); tab != std::string_view::npos;
+             tab = raw.find('\t', start)) {
+            fields.push_back(unescapeTsv(raw.substr(start, tab - start)));
+            start = tab + 1;
+        }
+        fields.push_back(unescapeTsv(raw.substr(start)));
+        rows.add(line, raw, fields);
+    }
+}
+
+// The separator a spreadsheet used: a "sep=" first line names it; otherwise whichever of
+// comma and semicolon the first line holds more of outside quotes (a semicolon where the
+// locale writes decimal commas).
+char detectSeparator(std::string_view& text, std::size_t& line) {
+    if (text.size() >= 5 && text.substr(0, 4) == "sep=" &&
+        (text.size() == 5 || text[5] == '\n' || text[5] == '\r')) {
+        const char separator = text[4];
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++line;
+        return separator;
+    }
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            break;
+        } else if (!quoted) {
+            commas += c == ',';
+            semicolons += c == ';';
+        }
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+void readCsv(std::string_view text, WordListContents& contents) {
+    RowCollector rows(contents);
+    std::size_t line = 1;
+    const char separator = detectSeparator(text, line);
+    std::size_t position = 0;
+    std::vector<std::string> fields;
+    // Where unquoted text ends: at the separator or at the end of the record.
+    const char stopCharacters[] = {separator, '\n', '\r'};
+    const std::string_view stops(stopCharacters, std::size(stopCharacters));
+    while (position < text.size()) {
+        const std::size_t recordLine = line;
+        const std::size_t recordStart = position;
+        bool anyQuoted = false;
+        fields.clear();
+        while (true) {
+            std::string field;
+            if (position < text.size() && text[position] == '"') {
+                anyQuoted = true;
+                ++position;
+                while (true) {
+                    const std::size_t quote = text.find('"', position);
+                    if (quote == std::string_view::npos) {
+                        throw WordListError(
+                            "line " + std::to_string(recordLine) +
+                            ": a quoted field starts here and is never closed, so the rest of "
+                            "the file cannot be read; nothing was imported.");
+                    }
+                    const std::string_view part = text.substr(position, quote - position);
+                    line += std::count(part.begin(), part.end(), '\n');
+                    field += part;
+                    position = quote + 1;
+                    if (position < text.size() && text[position] == '"') {
+                        field += '"';
+                        ++position;
+                    } else {
+                        break;
+                    }
+                }
+            }
+            // Unquoted text, or what a lenient writer left after a closing quote.
+            const std::size_t end = std::min(text.find_first_of(stops, position), text.size());
+            field.append(text.substr(position, end - position));
+            position = end;
+            fields.push_back(std::move(field));
+            if (position < text.size() && text[position] == separator) {
+                ++position;
+                continue;
+            }
+            break;
+        }
+        const std::string_view raw = text.substr(recordStart, position - recordStart);
+        if (position < text.size() && text[position] == '\r') {
+            ++position;
+        }
+        if (position < text.size() && text[position] == '\n') {
+            ++position;
+        }
+        ++line;
+        const bool blank = !anyQuoted && std::all_of(fields.begin(), fields.end(),
+                                                     [](const auto& f) { return f.empty(); });
+        if (!blank) {
+            rows.add(recordLine, raw, fields);
+        }
+    }
+}
+
+} // namespace
+
+WordListContents readWordList(std::string_view bytes, Format format) {
+    checkEncoding(bytes);
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+    }
+    WordListContents contents;
+    if (format == Format::Tsv) {
+        readTsv(bytes, contents);
+    } else {
+        readCsv(bytes, contents);
+    }
+    return contents;
+}
+
+} // namespace wordlists
