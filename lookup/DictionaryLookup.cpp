@@ -1,8 +1,12 @@
 #include "lookup/DictionaryLookup.h"
 
 #include "lookup/IndexBuilder.h"
+#include "store/BackgroundRead.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
+
+#include <functional>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,38 +31,119 @@ Entry entryOf(std::int64_t key, std::string_view word, std::string_view kramaMad
     return Entry{key, {FieldValue{word}, FieldValue{kramaMadya}, FieldValue{kramaInggil}}};
 }
 
-} // namespace
-
-DictionaryLookup::DictionaryLookup(store::Connection& connection)
-    : connection_(connection)
-    , search_(index_) {
-    reload();
+// Reads the file through a memory map while the whole dictionary passes by: no copy of each page
+// into the cache. The map is given up afterwards.
+void readMapped(store::Connection& connection, const std::function<void()>& read) {
+    connection.runScript("PRAGMA mmap_size = 1073741824");
+    try {
+        read();
+    } catch (...) {
+        connection.runScript("PRAGMA mmap_size = 0");
+        throw;
+    }
+    connection.runScript("PRAGMA mmap_size = 0");
 }
 
-void DictionaryLookup::reload() {
-    // The version first: a change made while reading is then noticed at the next search.
-    dataVersion_ = connection_.dataVersion();
-    IndexBuilder builder;
-    // Read the file through a memory map while the whole dictionary passes by: no copy of each
-    // page into the cache. The map is given up afterwards.
-    connection_.runScript("PRAGMA mmap_size = 1073741824");
-    const store::DictionaryTable table(connection_);
+void addWords(const store::DictionaryTable& table, IndexBuilder& builder) {
     table.forEachWord([&builder](std::int64_t key, const store::FieldView& word) {
         builder.addWord(key, valueOf(word));
     });
+}
+
+void addForms(const store::DictionaryTable& table, IndexBuilder& builder) {
     table.forEachForms([&builder](std::int64_t key, const store::FieldView& kramaMadya,
                                   const store::FieldView& kramaInggil) {
         builder.addForms(key, valueOf(kramaMadya), valueOf(kramaInggil));
     });
-    connection_.runScript("PRAGMA mmap_size = 0");
-    index_ = builder.build();
-    search_.forget();
-    // Searches no longer read the file: its pages need not stay in memory; nor need the
-    // building's scratch space, which the C library would otherwise keep for later.
-    connection_.releaseMemory();
+}
+
+// The Krama forms of the file, laid out for the keys in list order.
+KramaColumns readForms(store::Connection& connection, std::span<const std::int64_t> keys) {
+    IndexBuilder builder;
+    const store::DictionaryTable table(connection);
+    readMapped(connection, [&] { addForms(table, builder); });
+    return builder.buildForms(keys);
+}
+
+// Gives the building's scratch space back to the system, which the C library would otherwise keep
+// for later.
+void releaseScratch() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+} // namespace
+
+DictionaryLookup::DictionaryLookup(store::Connection& connection, FormsLoading loading)
+    : connection_(connection)
+    , search_(index_) {
+    search_.beforeKramaSearch([this] { waitForForms(); });
+    if (loading == FormsLoading::withWords) {
+        reload();
+        return;
+    }
+    dataVersion_ = connection_.dataVersion();
+    IndexBuilder builder;
+    const store::DictionaryTable table(connection_);
+    readMapped(connection_, [&] { addWords(table, builder); });
+    index_ = builder.buildWords();
+    connection_.releaseMemory();
+    releaseScratch();
+    pendingForms_ = std::make_unique<store::BackgroundRead<KramaColumns>>(
+        connection_.path(),
+        [keys = std::vector<std::int64_t>(index_.keys().begin(), index_.keys().end())](
+            store::Connection& reader) { return readForms(reader, keys); });
+}
+
+DictionaryLookup::~DictionaryLookup() = default;
+
+void DictionaryLookup::reload() {
+    // A read of the forms still under way would belong to the index being replaced.
+    pendingForms_.reset();
+    // The version first: a change made while reading is then noticed at the next search.
+    dataVersion_ = connection_.dataVersion();
+    IndexBuilder builder;
+    const store::DictionaryTable table(connection_);
+    readMapped(connection_, [&] {
+        addWords(table, builder);
+        addForms(table, builder);
+    });
+    index_ = builder.build();
+    search_.forget();
+    // Searches no longer read the file: its pages need not stay in memory.
+    connection_.releaseMemory();
+    releaseScratch();
+}
+
+bool DictionaryLookup::collectForms() {
+    if (pendingForms_ == nullptr || !pendingForms_->finished()) {
+        return false;
+    }
+    waitForForms();
+    return true;
+}
+
+void DictionaryLookup::waitForForms() {
+    if (pendingForms_ == nullptr) {
+        return;
+    }
+    KramaColumns forms;
+    try {
+        forms = pendingForms_->take();
+    } catch (...) {
+        // The second connection may have met a lock or been cut short: read them here instead.
+        try {
+            forms = readForms(connection_, index_.keys());
+        } catch (...) {
+            // The words stay listed; the owner hears of the failure.
+            formsFailure_ = std::current_exception();
+            forms = IndexBuilder().buildForms(index_.keys());
+        }
+    }
+    pendingForms_.reset();
+    index_.setForms(std::move(forms.kramaMadya), std::move(forms.kramaInggil));
+    releaseScratch();
 }
 
 void DictionaryLookup::search(std::string_view filter, Scope scope) {
@@ -72,6 +157,7 @@ void DictionaryLookup::search(std::string_view filter, Scope scope) {
 
 std::int64_t DictionaryLookup::add(std::string_view word, std::string_view kramaMadya,
                                    std::string_view kramaInggil) {
+    waitForForms();
     const std::int64_t key = store::DictionaryTable(connection_).add(word, kramaMadya, kramaInggil);
     index_.add(entryOf(key, word, kramaMadya, kramaInggil));
     return key;
@@ -79,6 +165,7 @@ std::int64_t DictionaryLookup::add(std::string_view word, std::string_view krama
 
 int DictionaryLookup::update(std::int64_t key, std::string_view word, std::string_view kramaMadya,
                              std::string_view kramaInggil) {
+    waitForForms();
     const int changed =
         store::DictionaryTable(connection_).update(key, word, kramaMadya, kramaInggil);
     if (changed > 0 && index_.remove(key)) {
@@ -88,6 +175,7 @@ int DictionaryLookup::update(std::int64_t key, std::string_view word, std::strin
 }
 
 int DictionaryLookup::remove(std::int64_t key) {
+    waitForForms();
     const int changed = store::DictionaryTable(connection_).remove(key);
     index_.remove(key);
     return changed;
@@ -102,6 +190,7 @@ Entry entryOf(std::int64_t key, const store::EntryForms& forms) {
 } // namespace
 
 std::optional<store::EntryForms> DictionaryLookup::take(std::int64_t key) {
+    waitForForms();
     std::optional<store::EntryForms> held = store::DictionaryTable(connection_).take(key);
     if (held) {
         index_.remove(key);
@@ -111,6 +200,7 @@ std::optional<store::EntryForms> DictionaryLookup::take(std::int64_t key) {
 
 std::optional<store::EntryForms> DictionaryLookup::replace(std::int64_t key,
                                                            const store::EntryForms& forms) {
+    waitForForms();
     std::optional<store::EntryForms> held = store::DictionaryTable(connection_).replace(key, forms);
     if (held && index_.remove(key)) {
         index_.add(entryOf(key, forms));
@@ -119,6 +209,7 @@ std::optional<store::EntryForms> DictionaryLookup::replace(std::int64_t key,
 }
 
 bool DictionaryLookup::restore(std::int64_t key, const store::EntryForms& forms) {
+    waitForForms();
     const bool restored = store::DictionaryTable(connection_).restore(key, forms);
     if (restored) {
         index_.add(entryOf(key, forms));
@@ -127,6 +218,7 @@ bool DictionaryLookup::restore(std::int64_t key, const store::EntryForms& forms)
 }
 
 bool DictionaryLookup::removeIfUnchanged(std::int64_t key, const store::EntryForms& expected) {
+    waitForForms();
     const bool removed = store::DictionaryTable(connection_).removeIfUnchanged(key, expected);
     if (removed) {
         index_.remove(key);
@@ -136,6 +228,7 @@ bool DictionaryLookup::removeIfUnchanged(std::int64_t key, const store::EntryFor
 
 bool DictionaryLookup::updateIfUnchanged(std::int64_t key, const store::EntryForms& expected,
                                          const store::EntryForms& forms) {
+    waitForForms();
     const bool updated =
         store::DictionaryTable(connection_).updateIfUnchanged(key, expected, forms);
     if (updated && index_.remove(key)) {

@@ -5,23 +5,39 @@
 #include "store/EntryForms.h"
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace store {
 class Connection;
-}
+template <typename Result> class BackgroundRead;
+} // namespace store
 
 namespace lookup {
+
+struct KramaColumns;
+
+// When the Krama forms are read: with the words, or afterwards on a thread of their own, so the
+// words can be listed sooner.
+enum class FormsLoading : std::uint8_t { withWords, inBackground };
 
 // The dictionary as the word list sees it: an index of every entry, kept in step with the file.
 // The program's own changes go to the file first and then into the index; a change another
 // program made to the file is noticed before the next search, which then reads the index anew.
 class DictionaryLookup {
 public:
-    // Reads every entry of the connection's dictionary.
-    explicit DictionaryLookup(store::Connection& connection);
+    // Reads every entry of the connection's dictionary; in the background, the forms come
+    // through a second connection to the same file. Whatever needs the forms before they are
+    // there (a search of the Krama forms, a change) waits for them.
+    explicit DictionaryLookup(store::Connection& connection,
+                              FormsLoading loading = FormsLoading::withWords);
+    ~DictionaryLookup();
+    DictionaryLookup(const DictionaryLookup&) = delete;
+    DictionaryLookup& operator=(const DictionaryLookup&) = delete;
 
     const WordIndex& index() const noexcept { return index_; }
 
@@ -47,14 +63,26 @@ public:
     bool updateIfUnchanged(std::int64_t key, const store::EntryForms& expected,
                            const store::EntryForms& forms);
 
-    // Reads every entry again.
+    // Reads every entry again, forms included.
     void reload();
+
+    // Whether the index holds the Krama forms yet.
+    bool formsLoaded() const noexcept { return index_.hasForms(); }
+    // Takes the forms read in the background when they are ready; true when they came now.
+    bool collectForms();
+    // Takes the forms read in the background, waiting for them if need be. When they could not be
+    // read, every entry shows NULL forms and the failure is kept for takeFormsFailure.
+    void waitForForms();
+    // What went wrong while reading the forms in the background, once; null when nothing did.
+    std::exception_ptr takeFormsFailure() noexcept { return std::exchange(formsFailure_, {}); }
 
 private:
     store::Connection& connection_;
     WordIndex index_;
     WordSearch search_;
     std::int64_t dataVersion_ = 0;
+    std::unique_ptr<store::BackgroundRead<KramaColumns>> pendingForms_;
+    std::exception_ptr formsFailure_;
 };
 
 } // namespace lookup

@@ -55,7 +55,7 @@ std::vector<std::uint32_t> IndexBuilder::listOrder(const WordIndex& arrived) con
     return order;
 }
 
-std::vector<std::uint32_t> IndexBuilder::formsOrder(const std::vector<std::int64_t>& keys) const {
+std::vector<std::uint32_t> IndexBuilder::formsOrder(std::span<const std::int64_t> keys) const {
     const auto arrivals = static_cast<std::uint32_t>(formKeys_.size());
     std::vector<std::uint32_t> order(keys.size(), arrivals);
     if (arrivals == 0) {
@@ -95,6 +95,13 @@ std::vector<std::uint32_t> IndexBuilder::formsOrder(const std::vector<std::int64
 }
 
 WordIndex IndexBuilder::build() {
+    WordIndex index = buildWords();
+    KramaColumns forms = buildForms(index.keys_);
+    index.setForms(std::move(forms.kramaMadya), std::move(forms.kramaInggil));
+    return index;
+}
+
+WordIndex IndexBuilder::buildWords() {
     WordIndex index;
     index.keys_ = std::move(wordKeys_);
     index.columns_[0] = std::move(words_);
@@ -108,18 +115,22 @@ WordIndex IndexBuilder::build() {
         index.keys_ = std::move(keys);
         index.columns_[0] = index.columns_[0].permuted(order);
     }
+    return index;
+}
 
+KramaColumns IndexBuilder::buildForms(std::span<const std::int64_t> keysInListOrder) {
     // A missing form shows as NULL: give the forms one empty row past the last arrival.
-    const std::vector<std::uint32_t> forms = formsOrder(index.keys_);
+    const std::vector<std::uint32_t> forms = formsOrder(keysInListOrder);
     constexpr std::int64_t noEntry = std::numeric_limits<std::int64_t>::min();
     kramaMadya_.append(noEntry, FieldValue{{}, ValueKind::null});
     kramaInggil_.append(noEntry, FieldValue{{}, ValueKind::null});
-    index.columns_[1] = kramaMadya_.permuted(forms);
+    KramaColumns result;
+    result.kramaMadya = kramaMadya_.permuted(forms);
     kramaMadya_ = TextColumn();
-    index.columns_[2] = kramaInggil_.permuted(forms);
+    result.kramaInggil = kramaInggil_.permuted(forms);
     kramaInggil_ = TextColumn();
     formKeys_ = {};
-    return index;
+    return result;
 }
 
 } // namespace lookup

@@ -33,11 +33,19 @@ public:
     const TextColumn& column(Level level) const {
         return columns_[static_cast<std::size_t>(level)];
     }
-    // The form as stored (cut at a NUL; empty for NULL).
+    // The form as stored (cut at a NUL; empty for NULL, and for a Krama form not read yet).
     std::string_view text(std::uint32_t row, Level level) const {
+        if (level != Level::ngoko && !hasForms()) {
+            return {};
+        }
         return column(level).original(row, keys_[row]);
     }
-    ValueKind kind(std::uint32_t row, Level level) const { return column(level).kind(keys_[row]); }
+    ValueKind kind(std::uint32_t row, Level level) const {
+        if (level != Level::ngoko && !hasForms()) {
+            return ValueKind::null;
+        }
+        return column(level).kind(keys_[row]);
+    }
     // Counts every change of row numbers, so a search knows its last result is stale.
     std::uint64_t generation() const noexcept { return generation_; }
 
@@ -58,6 +66,14 @@ public:
         columns_[static_cast<std::size_t>(level)] = std::move(column);
     }
     void setKeys(std::vector<std::int64_t> keys) { keys_ = std::move(keys); }
+    // The Krama forms of every row, in list order, for an index built without them.
+    void setForms(TextColumn kramaMadya, TextColumn kramaInggil) {
+        columns_[1] = std::move(kramaMadya);
+        columns_[2] = std::move(kramaInggil);
+    }
+    // Whether the Krama forms are there (an index may be built with its words only).
+    bool hasForms() const noexcept { return columns_[1].rowCount() == rowCount(); }
+    std::span<const std::int64_t> keys() const noexcept { return keys_; }
 
 private:
     // The pieces of one row that decide its place.

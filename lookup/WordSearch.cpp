@@ -126,6 +126,12 @@ bool WordSearch::confirms(std::uint32_t row, std::uint8_t levels,
     return false;
 }
 
+void WordSearch::prepareKrama() const {
+    if (prepareKrama_) {
+        prepareKrama_();
+    }
+}
+
 bool WordSearch::canNarrow(std::string_view foldedFilter, Scope scope) const {
     // Every text matching '%...new...%' matches '%old%' when the old filter stands inside the new.
     return hasLast_ && scope == lastScope_ && lastGeneration_ == index_.generation() &&
@@ -145,6 +151,9 @@ void WordSearch::run(std::string_view filter, Scope scope) {
         const FilterPattern pattern(foldedFilter_);
         const std::span<const Level> levels =
             scope == Scope::allLevels ? std::span<const Level>(allLevels) : ngokoOnly;
+        if (scope == Scope::allLevels) {
+            prepareKrama();
+        }
         bool mayFallBack = true;
         if (canNarrow(foldedFilter_, scope)) {
             // A narrowed Krama answer stays one: no Ngoko word matches the longer filter either;
@@ -157,6 +166,7 @@ void WordSearch::run(std::string_view filter, Scope scope) {
             scanLevels(levels, pattern, next_);
         }
         if (next_.empty() && scope == Scope::ngoko && mayFallBack) {
+            prepareKrama();
             scanLevels(kramaLevels, pattern, next_);
             inKramaOnly = true;
         }

@@ -3,6 +3,7 @@
 #include "lookup/WordIndex.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
     bool foundInKramaOnly() const noexcept { return foundInKramaOnly_; }
     // The index was built anew: the next search starts afresh.
     void forget() noexcept { hasLast_ = false; }
+    // Runs before any search of the Krama forms: the index may be waiting for them.
+    void beforeKramaSearch(std::function<void()> prepare) { prepareKrama_ = std::move(prepare); }
 
 private:
     bool rowMatches(std::uint32_t row, Level level, const FilterPattern& pattern) const;
@@ -50,6 +53,7 @@ private:
     // Whether the full test passes on one of the levels (bits) whose text holds the literal.
     bool confirms(std::uint32_t row, std::uint8_t levels, const FilterPattern& pattern) const;
     bool canNarrow(std::string_view foldedFilter, Scope scope) const;
+    void prepareKrama() const;
 
     const WordIndex& index_;
     std::vector<std::uint32_t> rows_;
@@ -64,6 +68,7 @@ private:
     std::uint64_t lastGeneration_ = 0;
     bool hasLast_ = false;
     std::string foldedFilter_;
+    std::function<void()> prepareKrama_;
 };
 
 } // namespace lookup

@@ -66,6 +66,10 @@ QString readOnlyNote() {
     return QStringLiteral("Mung diwaca/Hanya baca/Read-only");
 }
 
+QString damagedNote() {
+    return QStringLiteral("Rusak, mung diwaca/Rusak, hanya baca/Damaged, read-only");
+}
+
 QString writeRefusalReason(store::WriteRefusal refusal) {
     QString why;
     switch (refusal) {

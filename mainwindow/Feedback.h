@@ -24,6 +24,8 @@ QString undoneMessage(const QString& commandText);
 QString redoneMessage(const QString& commandText);
 // The lasting note when the dictionary can be read but not written.
 QString readOnlyNote();
+// The same place, when the check of the file found it damaged.
+QString damagedNote();
 
 // Alerts: why the dictionary could not be written and what to do; an undo or redo that found
 // the entry changed by someone else.

@@ -31,6 +31,12 @@ void WordListModel::detach() {
     endResetModel();
 }
 
+void WordListModel::formsArrived() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 2), index(rowCount() - 1, columns - 1), {Qt::DisplayRole});
+    }
+}
+
 QString WordListModel::subItemText(int n, int k) const {
     if (n < 1 || n > rowCount() || k < 1 || k > keySubItem) {
         return {};

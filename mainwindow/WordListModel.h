@@ -24,6 +24,8 @@ public:
 
     // Empties the list and lets go of the lookup.
     void detach();
+    // The Krama forms came into the lookup: the rows shown get them.
+    void formsArrived();
 
     // Sub-item k (1-based) of the row at 1-based position n: 1 to 3 the forms, 4 the key.
     QString subItemText(int n, int k) const;

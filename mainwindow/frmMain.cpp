@@ -8,6 +8,7 @@
 #include "lookup/DictionaryLookup.h"
 #include "mainwindow/CountedWords.h"
 #include "mainwindow/DictionaryCopies.h"
+#include "mainwindow/DictionaryWatch.h"
 #include "mainwindow/DictionaryWrite.h"
 #include "mainwindow/EditHistory.h"
 #include "mainwindow/EditorField.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/OldFormatOffer.h"
 #include "mainwindow/ProgramSettings.h"
 #include "mainwindow/SearchBoxKeys.h"
+#include "mainwindow/StartupFailure.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordListExport.h"
 #include "mainwindow/WordListImport.h"
@@ -179,6 +181,48 @@ void frmMain::Form_Load() {
     OpenConnection();
     checkWriteAccess();
     LoadWordList(QString());
+    watchDictionary();
+}
+
+void frmMain::watchDictionary() {
+    watch_ = std::make_unique<DictionaryWatch>(*lookup_, *Module1::gConnection);
+    watch_->onFormsArrived = [this] {
+        wordList_->formsArrived();
+    };
+    watch_->onDamage = [this](const std::exception_ptr& failure) {
+        reportDamage(failure);
+    };
+}
+
+bool frmMain::dictionaryFullyRead() const {
+    return watch_ == nullptr || watch_->finished();
+}
+
+bool frmMain::dictionaryIsSound() {
+    if (watch_ == nullptr) {
+        return true;
+    }
+    const std::exception_ptr failure = watch_->verdict();
+    if (failure) {
+        reportDamage(failure);
+    }
+    return failure == nullptr;
+}
+
+void frmMain::reportDamage(const std::exception_ptr& failure) {
+    readOnlyNote_->setText(damagedNote());
+    readOnlyNote_->setToolTip({});
+    readOnlyNote_->show();
+    bool restoreWanted = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::system_error& error) {
+        restoreWanted =
+            showStartupFailure(error, QString::fromStdString(Module1::gConnection->path()));
+    }
+    if (restoreWanted) {
+        mnuRestore_Click();
+    }
 }
 
 QString frmMain::dictionaryPath() {
@@ -205,9 +249,10 @@ void frmMain::OpenConnection() {
     OldFormatOffer::offerConversion(this, path);
     Module1::gConnection = store::Connection::openExisting(path.toStdString());
     store::DictionaryTable::checkIn(*Module1::gConnection);
-    // A damaged file is found before anything is written to it.
-    store::DictionaryTable::checkIntact(*Module1::gConnection);
-    lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection);
+    // The words are listed first; the Krama forms follow, and the check of the whole file runs
+    // beside (watchDictionary): nothing is written before it has found the file sound.
+    lookup_ = std::make_unique<lookup::DictionaryLookup>(*Module1::gConnection,
+                                                         lookup::FormsLoading::inBackground);
 }
 
 void frmMain::LoadWordList(const QString& filter) {
@@ -250,6 +295,10 @@ void frmMain::txtSearch_Down() {
 }
 
 void frmMain::lstView_ItemClick(int rowNumber) {
+    if (!lookup_->formsLoaded()) {
+        lookup_->waitForForms();
+        wordList_->formsArrived();
+    }
     // The row is looked up by its number, which is its position in the list.
     ui_->txtWord->showValue(wordList_->subItemText(rowNumber, wordSubItem));
     ui_->txtMeaning->showValue(wordList_->subItemText(rowNumber, kramaMadyaSubItem));
@@ -268,7 +317,7 @@ void frmMain::cmdNew_Click() {
 }
 
 void frmMain::cmdSave_Click() {
-    if (!checkFieldsFilled()) {
+    if (!checkFieldsFilled() || !dictionaryIsSound()) {
         return;
     }
     const store::EntryForms forms = editorForms();
@@ -289,7 +338,7 @@ void frmMain::cmdSave_Click() {
 
 void frmMain::cmdDelete_Click() {
     const std::optional<qint64> id = pickedId();
-    if (!id) {
+    if (!id || !dictionaryIsSound()) {
         return;
     }
     std::optional<store::EntryForms> deleted;
@@ -307,7 +356,7 @@ void frmMain::cmdDelete_Click() {
 
 void frmMain::UpdateEntry() {
     const std::optional<qint64> id = pickedId();
-    if (!id || !checkFieldsFilled()) {
+    if (!id || !checkFieldsFilled() || !dictionaryIsSound()) {
         return;
     }
     if (!picked_) {
@@ -383,6 +432,9 @@ void frmMain::reportStep(const QString& doneMessage, EditOutcome outcome,
 
 EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForms>& from,
                                  const std::optional<store::EntryForms>& to) {
+    if (!dictionaryIsSound()) {
+        return EditOutcome::Refused;
+    }
     bool changed = false;
     const bool written = writeDictionary(this, [&] {
         if (!from) {
@@ -404,6 +456,9 @@ EditOutcome frmMain::changeEntry(qint64 id, const std::optional<store::EntryForm
 }
 
 EditOutcome frmMain::changeEntries(std::span<const KeyedForms> entries, bool present) {
+    if (!dictionaryIsSound()) {
+        return EditOutcome::Refused;
+    }
     bool changed = true;
     const bool written = writeDictionary(this, [&] {
         store::Transaction transaction(*Module1::gConnection);
@@ -441,8 +496,19 @@ void frmMain::mnuContents_Click() {
 }
 
 void frmMain::mnuRestore_Click() {
+    // The background readers let go of the file first; a damaged file may be restored over.
+    if (watch_ != nullptr) {
+        watch_->verdict();
+    }
     if (!restoreDictionary(this)) {
         return;
+    }
+    if (watch_ != nullptr) {
+        watch_->trustFile();
+    }
+    if (readOnlyNote_->text() == damagedNote()) {
+        readOnlyNote_->hide();
+        checkWriteAccess();
     }
     // Keys of the old content mean other entries now: nothing stays picked.
     ui_->gintIdItem->clear();
@@ -459,6 +525,9 @@ void frmMain::mnuOpenFolder_Click() {
 }
 
 void frmMain::mnuImport_Click() {
+    if (!dictionaryIsSound()) {
+        return;
+    }
     store::DictionaryTable table(*Module1::gConnection);
     WordListImport import(this, ui_->StatusBar1);
     const std::vector<std::int64_t> keys = import.run(table);

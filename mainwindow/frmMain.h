@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ namespace lookup {
 class DictionaryLookup;
 }
 namespace mainwindow {
+class DictionaryWatch;
 class EditHistory;
 class WordListModel;
 } // namespace mainwindow
@@ -39,6 +41,9 @@ public:
     // Opens the program's connection to the dictionary file: the one beside the executable, else
     // the user's own (see services::DataLocations).
     void OpenConnection();
+    // Whether what is read of the dictionary while the window is in use (the Krama forms, the
+    // check of the whole file) is done.
+    bool dictionaryFullyRead() const;
     // Where that file is.
     static QString dictionaryPath();
     // Replaces the entry last picked in the list with the three fields.
@@ -82,6 +87,13 @@ private:
                                         const std::optional<store::EntryForms>& to) override;
     mainwindow::EditOutcome changeEntries(std::span<const mainwindow::KeyedForms> entries,
                                           bool present) override;
+    // Starts what is read of the dictionary while the window is in use: the Krama forms and the
+    // check of the whole file.
+    void watchDictionary();
+    // Waits for that check before a change; false, after saying so, when the file is damaged.
+    bool dictionaryIsSound();
+    // Says the dictionary is damaged, marks the window as reading only, and offers Restore.
+    void reportDamage(const std::exception_ptr& failure);
     // Rebuilds the list for what the search box holds.
     void refreshList();
     // A short message across the status bar, until the next one.
@@ -102,6 +114,8 @@ private:
     mainwindow::WordListModel* wordList_;
     // The dictionary's entries as the list searches them; made when the connection opens.
     std::unique_ptr<lookup::DictionaryLookup> lookup_;
+    // Goes before the lookup it watches.
+    std::unique_ptr<mainwindow::DictionaryWatch> watch_;
     mainwindow::EditHistory* history_;
     QLabel* readOnlyNote_;
     QPointer<frmAbout> about_;

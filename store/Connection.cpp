@@ -59,7 +59,7 @@ std::unique_ptr<Connection> Connection::createNew(const std::string& path) {
 }
 
 std::unique_ptr<Connection> Connection::openReadOnly(const std::string& path) {
-    return open(path, SQLITE_OPEN_READONLY);
+    return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 void Connection::fail() const {
@@ -144,6 +144,10 @@ std::int64_t Connection::dataVersion() {
     forEachRow("PRAGMA data_version", {},
                [&version](std::span<const Value> values) { version = values[0].number; });
     return version;
+}
+
+void Connection::interrupt() noexcept {
+    sqlite3_interrupt(db_);
 }
 
 void Connection::releaseMemory() noexcept {

@@ -64,6 +64,10 @@ public:
     // call; this connection's own changes leave it as it is.
     std::int64_t dataVersion();
 
+    // Makes the statement running on this connection stop soon with SQLITE_INTERRUPT. The one
+    // call that may come from another thread than the one using the connection.
+    void interrupt() noexcept;
+
     // Gives back the memory of the page cache; it fills again as pages are read.
     void releaseMemory() noexcept;
 

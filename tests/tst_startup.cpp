@@ -11,12 +11,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
 
-enum class Situation { Missing, Empty, OtherFormat, NoTable, Damaged, Locked, JournalUnreadable };
+enum class Situation { Missing, Empty, OtherFormat, NoTable, Locked, JournalUnreadable };
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -74,9 +78,6 @@ private slots:
             {"bukan kamus Lorvani", "dudu kamus Lorvani", "is not a Lorvani dictionary"});
         row("no table", Situation::NoTable, 1,
             {"bukan kamus Lorvani", "dudu kamus Lorvani", "Press Restore… to replace it"});
-        row("damaged page", Situation::Damaged, 11,
-            {"rusak. Tidak ada yang ditulis", "Ora ana sing ditulis", "is damaged",
-             "Nothing was written to it", "Press Restore… to put back a backup"});
         row("locked", Situation::Locked, 5,
             {"dikunci program lain", "dikunci program liya", "locked by another program"});
         row("journal cannot be played back", Situation::JournalUnreadable, 10,
@@ -88,8 +89,7 @@ private slots:
         QFETCH(int, engineNumber);
         QFETCH(QStringList, phrases);
         const auto kind = Situation(situation);
-        TestDictionary dictionary(kind == Situation::Damaged ? manyEntries()
-                                                             : std::vector<TestEntry>{});
+        TestDictionary dictionary;
         const QString path = dictionary.databasePath();
         std::unique_ptr<store::Connection> holder;
         switch (kind) {
@@ -105,9 +105,6 @@ private slots:
         case Situation::NoTable:
             QVERIFY(QFile::remove(path));
             store::Connection::createNew(path.toStdString())->runScript("CREATE TABLE x(a)");
-            break;
-        case Situation::Damaged:
-            damage(path);
             break;
         case Situation::Locked:
             holder = store::Connection::openExisting(path.toStdString());
@@ -150,7 +147,6 @@ private slots:
 
     void anUnusableFileCanBeReplacedByABackupAtStart_data() {
         QTest::addColumn<int>("situation");
-        QTest::newRow("damaged") << int(Situation::Damaged);
         QTest::newRow("missing") << int(Situation::Missing);
         QTest::newRow("other format") << int(Situation::OtherFormat);
     }
@@ -161,9 +157,6 @@ private slots:
         const QString backup = QDir(elsewhere.path()).filePath("cadangan.mdb");
         store::writeNewDictionary(backup.toStdString(), {{"omah", "griya", "dalem"}});
         switch (Situation(situation)) {
-        case Situation::Damaged:
-            damage(dictionary.databasePath());
-            break;
         case Situation::Missing:
             QVERIFY(QFile::remove(dictionary.databasePath()));
             break;
@@ -190,6 +183,73 @@ private slots:
             QCOMPARE(kept.size(), 1);
             QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), unusable);
         }
+    }
+
+    // The check of the whole file runs on while the window is open; a damage it finds is told as
+    // at start, the window goes on reading only, and nothing is written.
+    void aDamagedFileIsReportedOnceCheckedAndNeverWritten() {
+        TestDictionary dictionary(manyEntries());
+        const QString path = dictionary.databasePath();
+        damage(path);
+        const QByteArray before = fileBytes(path);
+        ModalAnswerer answerer;
+        MainWindowDriver driver;
+        QVERIFY(driver.started());
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        const ModalAnswerer::Seen& box = answerer.seen().first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        for (const char* phrase :
+             {"rusak. Tidak ada yang ditulis", "Ora ana sing ditulis", "is damaged",
+              "Nothing was written to it", "Press Restore… to put back a backup"}) {
+            QVERIFY2(box.text.contains(QString::fromUtf8(phrase)), qPrintable(box.text));
+        }
+        QVERIFY2(box.text.contains(QRegularExpression("\\n\\(SQLite \\d+: [^\\n]+\\)$")),
+                 qPrintable(box.text));
+        QCOMPARE(box.buttons, (QStringList{"Restore…", "Close"}));
+        const QLabel* note = nullptr;
+        for (const QLabel* label : driver.window().statusBar()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("Rusak")) {
+                note = label;
+            }
+        }
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->text(),
+                 QStringLiteral("Rusak, mung diwaca/Rusak, hanya baca/Damaged, read-only"));
+
+        // The words can still be read; a change is refused with the same message.
+        QVERIFY(driver.model()->rowCount() > 0);
+        driver.fill("banyu", "toya", "toya");
+        QTest::mouseClick(driver.button("cmdSave"), Qt::LeftButton);
+        QCOMPARE(answerer.seen().size(), 2);
+        QVERIFY(answerer.seen().last().text.contains("is damaged"));
+        QCOMPARE(ends_.exitCodes(), QList<int>{});
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(path + "-journal"));
+    }
+
+    void aDamagedFileCanBeRestoredFromItsMessage() {
+        TestDictionary dictionary(manyEntries());
+        damage(dictionary.databasePath());
+        const QByteArray damaged = fileBytes(dictionary.databasePath());
+        QTemporaryDir elsewhere;
+        const QString backup = QDir(elsewhere.path()).filePath("cadangan.mdb");
+        store::writeNewDictionary(backup.toStdString(), {{"omah", "griya", "dalem"}});
+
+        FileDialogAnswerer dialog(backup);
+        // Restore… in the damage message, Yes to replacing the dictionary.
+        ModalAnswerer answerer({QMessageBox::Open, QMessageBox::Yes});
+        MainWindowDriver driver;
+        QTRY_VERIFY(answerer.texts().join("\n").contains("The dictionary is restored"));
+        QVERIFY(answerer.seen().first().text.contains("is damaged"));
+        QCOMPARE(dictionary.rows(), std::vector<std::string>{"1|omah|griya|dalem"});
+        QCOMPARE(driver.listed(), QStringList{"1|omah"});
+        // The damaged file is kept beside it, byte for byte; the window writes again.
+        const QStringList kept = QDir(dictionary.folder()).entryList({"Lorvani-*.mdb"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(fileBytes(QDir(dictionary.folder()).filePath(kept.first())), damaged);
+        driver.fill("banyu", "toya", "toya");
+        QTest::mouseClick(driver.button("cmdSave"), Qt::LeftButton);
+        QCOMPARE(dictionary.rows().size(), std::size_t{2});
     }
 
     void locksAndJournalsOfferNoRestore() {

@@ -33,6 +33,11 @@ MainWindowDriver::MainWindowDriver()
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             qWarning("main window was not exposed");
         }
+        // The Krama forms and the check of the file come in just after the window opens; the
+        // tests look at a window that has them.
+        if (!QTest::qWaitFor([this] { return window_->dictionaryFullyRead(); }, 30000)) {
+            qWarning("the dictionary was not read to its end");
+        }
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QApplication>
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
-    : answer_(answer) {
+    : ModalAnswerer(QList<QMessageBox::StandardButton>{answer}) {}
+
+ModalAnswerer::ModalAnswerer(QList<QMessageBox::StandardButton> answers)
+    : answers_(std::move(answers)) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
     timer_.start();
@@ -35,11 +38,11 @@ void ModalAnswerer::answer() {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }
     seen_.append(seen);
-    if (QAbstractButton* chosen = box->button(answer_)) {
-        chosen->click();
-    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
-    } else {
-        box->reject();
+    for (const QMessageBox::StandardButton answer : answers_ + QList{QMessageBox::Ok}) {
+        if (QAbstractButton* chosen = box->button(answer)) {
+            chosen->click();
+            return;
+        }
     }
+    box->reject();
 }

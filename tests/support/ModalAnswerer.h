@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes that appear while it lives: records each one and presses OK,
-// or the given button where a box has it (Yes or No to a question).
+// Answers the modal message boxes that appear while it lives: records each one and presses the
+// first of the given buttons that a box has (Yes or No to a question), else OK, else closes it.
 class ModalAnswerer : public QObject {
     Q_OBJECT
 
@@ -19,6 +19,7 @@ public:
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    explicit ModalAnswerer(QList<QMessageBox::StandardButton> answers);
     ~ModalAnswerer() override;
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -30,7 +31,7 @@ public:
 private:
     void answer();
 
-    QMessageBox::StandardButton answer_;
+    QList<QMessageBox::StandardButton> answers_;
     QTimer timer_;
     QList<Seen> seen_;
 };

@@ -1,0 +1,116 @@
+#include "mainwindow/DictionaryWatch.h"
+
+#include "lookup/DictionaryLookup.h"
+#include "store/BackgroundRead.h"
+#include "store/Connection.h"
+#include "store/DatabaseError.h"
+#include "store/DictionaryTable.h"
+
+#include <sqlite3.h>
+
+namespace mainwindow {
+namespace {
+
+bool checkEnabled = true;
+
+// Often enough that the forms appear in hidden columns as soon as they are read, seldom enough to
+// cost nothing.
+constexpr int pollMilliseconds = 25;
+
+} // namespace
+
+DictionaryWatch::DictionaryWatch(lookup::DictionaryLookup& lookup, store::Connection& connection,
+                                 QObject* parent)
+    : QObject(parent)
+    , lookup_(lookup)
+    , connection_(connection) {
+    if (checkEnabled) {
+        check_ = std::make_unique<store::BackgroundRead<std::string>>(
+            connection.path(), [](store::Connection& reader) { return reader.quickCheck(); });
+    }
+    poll_.setInterval(pollMilliseconds);
+    connect(&poll_, &QTimer::timeout, this, &DictionaryWatch::poll);
+    poll_.start();
+}
+
+DictionaryWatch::~DictionaryWatch() = default;
+
+void DictionaryWatch::setCheckEnabled(bool enabled) {
+    checkEnabled = enabled;
+}
+
+void DictionaryWatch::takeCheck() {
+    std::string finding;
+    try {
+        finding = check_->take();
+    } catch (const store::DatabaseError&) {
+        finding.clear();
+    }
+    check_.reset();
+    try {
+        if (finding.empty()) {
+            store::DictionaryTable::checkIntact(connection_);
+        } else if (finding != "ok") {
+            throw store::DatabaseError(SQLITE_CORRUPT,
+                                       "quick_check: " + finding + ": " + connection_.path());
+        }
+    } catch (const store::DatabaseError&) {
+        failure_ = std::current_exception();
+    }
+}
+
+void DictionaryWatch::poll() {
+    const bool arrived = lookup_.collectForms();
+    bool damageFound = false;
+    // The forms may also have been waited for by a search; a failure is heard of here either way.
+    if (const std::exception_ptr failure = lookup_.takeFormsFailure(); failure && !failure_) {
+        failure_ = failure;
+        damageFound = true;
+    }
+    if (arrived && onFormsArrived) {
+        onFormsArrived();
+    }
+    if (check_ != nullptr && check_->finished()) {
+        const bool wasSound = failure_ == nullptr;
+        takeCheck();
+        damageFound = damageFound || (wasSound && failure_ != nullptr);
+    }
+    const bool allRead = finished();
+    if (allRead || damageFound) {
+        poll_.stop();
+    }
+    if (damageFound && onDamage) {
+        // The message box runs an event loop of its own: no poll meanwhile.
+        onDamage(failure_);
+        if (!allRead) {
+            poll_.start();
+        }
+    }
+}
+
+std::exception_ptr DictionaryWatch::verdict() {
+    if (check_ != nullptr) {
+        takeCheck();
+    }
+    if (!lookup_.formsLoaded()) {
+        lookup_.waitForForms();
+        if (const std::exception_ptr failure = lookup_.takeFormsFailure(); failure && !failure_) {
+            failure_ = failure;
+        }
+        if (onFormsArrived) {
+            onFormsArrived();
+        }
+    }
+    return failure_;
+}
+
+bool DictionaryWatch::finished() const {
+    return lookup_.formsLoaded() && check_ == nullptr;
+}
+
+void DictionaryWatch::trustFile() {
+    check_.reset();
+    failure_ = nullptr;
+}
+
+} // namespace mainwindow
