@@ -55,6 +55,11 @@ void residentMemory(benchmark::State& state) {
         auto* list = window.findChild<QTableView*>("lstView");
         auto* search = window.findChild<QLineEdit*>("txtSearch");
         list->viewport()->repaint();
+        // The start ends once the Krama forms and the check of the file, which follow the first
+        // painted list, are in.
+        while (!window.dictionaryFullyRead()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
         QApplication::processEvents();
         const double startPeak = statusMegabytes("VmHWM:");
         const double steady = statusMegabytes("VmRSS:");

@@ -1,9 +1,11 @@
-// What the quick check of the dictionary costs at start: the start as the program runs it
-// (window, connection, table check, quick check, lookup index, full word list) and the quick
-// check alone on a fresh connection, both timed in every iteration; the slow-down is the check's
-// time over the rest of the start. The limit is a slow-down of 10 %.
+// What the check of the whole dictionary costs the start. The start is the window as the program
+// opens it (connection, words, the full list painted); the check and the Krama forms then follow
+// on threads of their own. Each iteration starts the window twice, with and without the check,
+// and the slow-down is the one median over the other (the limit is 10 %). Also given: how long
+// after the start the check has its verdict (writes wait for it), and the check alone.
 
 #include "GeneratedDictionary.h"
+#include "mainwindow/DictionaryWatch.h"
 #include "mainwindow/frmMain.h"
 #include "services/ApplicationInfo.h"
 #include "store/Connection.h"
@@ -11,47 +13,79 @@
 #include "store/Module1.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr double allowedSlowDown = 0.10;
 
-double secondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct StartTimes {
+    double painted = 0;
+    double fullyRead = 0;
+};
+
+// Opens the window to its first painted list, then waits until the forms and the check are in.
+StartTimes startWindow(bool check) {
+    mainwindow::DictionaryWatch::setCheckEnabled(check);
+    StartTimes times;
+    const auto start = Clock::now();
+    {
+        frmMain window;
+        window.Form_Load();
+        window.show();
+        window.findChild<QAbstractItemView*>("lstView")->viewport()->repaint();
+        times.painted = milliseconds(Clock::now() - start);
+        if (!QTest::qWaitFor([&window] { return window.dictionaryFullyRead(); }, 60000)) {
+            qFatal("the dictionary was not read to its end");
+        }
+        times.fullyRead = milliseconds(Clock::now() - start);
+    }
+    Module1::gConnection.reset();
+    mainwindow::DictionaryWatch::setCheckEnabled(true);
+    return times;
 }
 
 void quickCheckAtStart(benchmark::State& state) {
     const QString folder = bench::generatedDictionary(int(state.range(0))).folder();
     services::ApplicationInfo::setApplicationFolder(folder);
     const std::string path = QDir(folder).filePath("Lorvani.mdb").toStdString();
-    double start = 0;
-    double check = 0;
+    std::vector<double> withCheck;
+    std::vector<double> withoutCheck;
+    std::vector<double> verdict;
+    std::vector<double> checkAlone;
     for (auto _ : state) {
-        const double once = secondsOf([] {
-            frmMain window;
-            window.Form_Load();
-            benchmark::DoNotOptimize(
-                window.findChild<QAbstractItemView*>("lstView")->model()->rowCount());
-            Module1::gConnection.reset();
-        });
-        // The check alone, as the start runs it: on a fresh connection, before anything else.
-        check += secondsOf([&path] {
-            const auto connection = store::Connection::openExisting(path);
-            store::DictionaryTable::checkIntact(*connection);
-        });
-        start += once;
-        state.SetIterationTime(once);
+        const StartTimes checked = startWindow(true);
+        withCheck.push_back(checked.painted);
+        verdict.push_back(checked.fullyRead);
+        withoutCheck.push_back(startWindow(false).painted);
+        const auto start = Clock::now();
+        const auto connection = store::Connection::openExisting(path);
+        store::DictionaryTable::checkIntact(*connection);
+        checkAlone.push_back(milliseconds(Clock::now() - start));
+        state.SetIterationTime(checked.painted / 1000);
     }
-    const double iterations = double(state.iterations());
-    state.counters["start_ms"] = 1000 * start / iterations;
-    state.counters["check_ms"] = 1000 * check / iterations;
-    // How much slower the start is than it would be without the check.
-    const double slowDown = check / (start - check);
+    state.counters["start_ms"] = median(withCheck);
+    state.counters["start_no_check_ms"] = median(withoutCheck);
+    state.counters["checked_ms"] = median(verdict);
+    state.counters["check_alone_ms"] = median(checkAlone);
+    const double slowDown = median(withCheck) / median(withoutCheck) - 1;
     state.counters["slowdown"] = slowDown;
     state.counters["slowdown_vs_limit"] = slowDown / allowedSlowDown;
 }
@@ -62,5 +96,5 @@ BENCHMARK(quickCheckAtStart)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->UseManualTime()
-    ->Iterations(6)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);

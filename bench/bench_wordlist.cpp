@@ -99,6 +99,11 @@ std::unique_ptr<Window>& sharedWindowHolder() {
 Window& sharedWindow() {
     if (!sharedWindowHolder()) {
         sharedWindowHolder() = std::make_unique<Window>(largeDictionary);
+        // Keystrokes are measured on a window that has read all it reads at start.
+        if (!QTest::qWaitFor([] { return sharedWindowHolder()->window.dictionaryFullyRead(); },
+                             60000)) {
+            qFatal("the dictionary was not read to its end");
+        }
     }
     return *sharedWindowHolder();
 }
@@ -133,15 +138,23 @@ void startUp(benchmark::State& state) {
     const int entries = int(state.range(0));
     bench::generatedDictionary(entries);
     std::vector<double> times;
+    std::vector<double> fullyRead;
     for (auto _ : state) {
         const auto start = Clock::now();
         {
             Window window(entries);
             window.list->viewport()->repaint();
             times.push_back(milliseconds(Clock::now() - start));
+            // The Krama forms and the check of the file follow the first painted list.
+            if (!QTest::qWaitFor([&window] { return window.window.dictionaryFullyRead(); },
+                                 60000)) {
+                state.SkipWithError("the dictionary was not read to its end");
+            }
+            fullyRead.push_back(milliseconds(Clock::now() - start));
         }
     }
     state.counters["median_ms"] = median(times);
+    state.counters["fully_read_ms"] = median(fullyRead);
 }
 
 // Types a word a letter at a time, as key presses; each letter's list must be painted before

@@ -52,34 +52,40 @@ __attribute__((target("avx2"))) const char* findAvx2(const char* from, const cha
         memmem(at, static_cast<std::size_t>(end - at), needle.data(), edges.length));
 }
 
-// The same test, with the NULs among the 32 bytes counted so that each hit's text is known at
-// once.
-__attribute__((target("avx2,popcnt"))) const char* markAvx2(const char* from, const char* end,
-                                                            const std::string& needle,
-                                                            std::uint8_t bit, std::uint8_t* marks,
-                                                            std::uint32_t& text) {
+// The NULs among 32 bytes, as bits.
+__attribute__((target("avx2"))) inline std::uint32_t nulsAt(const char* at) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_setzero_si256())));
+}
+
+// The same test, 64 bytes at a time, with the NULs among them counted so that each hit's text is
+// known at once.
+__attribute__((target("avx2,popcnt,bmi"))) const char*
+markAvx2(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
+         std::uint8_t* marks, std::uint32_t& text) {
     const EdgeBytes edges = edgeBytesOf(needle);
     const std::size_t length = edges.length;
-    const __m256i nul = _mm256_setzero_si256();
     const char* at = from;
-    for (; at + length - 1 + 32 <= end; at += 32) {
-        const auto nuls = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), nul)));
-        std::uint32_t hits = candidates(edges, at);
+    for (; at + length - 1 + 64 <= end; at += 64) {
+        const std::uint64_t nuls = nulsAt(at) | (static_cast<std::uint64_t>(nulsAt(at + 32)) << 32);
+        std::uint64_t hits =
+            candidates(edges, at) | (static_cast<std::uint64_t>(candidates(edges, at + 32)) << 32);
         while (hits != 0) {
-            const int place = __builtin_ctz(hits);
+            const int place = __builtin_ctzll(hits);
             // Runs of one or two bytes are settled by the two compared bytes.
             if (length <= 2 || std::memcmp(at + place + 1, needle.data() + 1, length - 2) == 0) {
-                marks[text + static_cast<std::uint32_t>(
-                                 __builtin_popcount(nuls & ((1u << place) - 1)))] |= bit;
+                const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+                marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
+                    bit;
                 // The text is marked: pass over its other hits, up to the NUL that ends it.
-                const std::uint32_t laterNuls = nuls & ~((2u << place) - 1);
-                hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0u - laterNuls)) - 1);
+                const std::uint64_t laterNuls = nuls & ~before & ~(std::uint64_t{1} << place);
+                hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
                 continue;
             }
             hits &= hits - 1;
         }
-        text += static_cast<std::uint32_t>(__builtin_popcount(nuls));
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
     return at;
 }
@@ -145,6 +151,9 @@ bool LiteralFinder::occursIn(std::string_view text) const {
         return false;
     }
     const char first = needle_.front();
+    if (length == 1) {
+        return std::memchr(text.data(), first, text.size()) != nullptr;
+    }
     const std::size_t lastStart = text.size() - length;
     for (std::size_t at = 0; at <= lastStart; ++at) {
         if (text[at] == first &&

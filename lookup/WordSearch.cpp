@@ -18,9 +18,10 @@ constexpr Level allLevels[] = {Level::ngoko, Level::kramaMadya, Level::kramaIngg
 // Checking the rows of the last answer one by one pays while they are a small part of the list;
 // past that, one pass over the whole block is quicker.
 constexpr std::uint32_t narrowingShare = 4;
-// Once half the rows are marked, testing the rest of them on the next level beats passing over
-// its whole block.
-constexpr std::uint32_t remainderShare = 2;
+// Testing a row on its own costs several times what passing over it in the whole block does:
+// once all but an eighth of the rows are marked, testing the rest of them on the next level beats
+// passing over its whole block.
+constexpr std::uint32_t remainderShare = 8;
 
 constexpr std::uint8_t levelBit(Level level) {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(level));
@@ -81,6 +82,19 @@ void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& 
         }
     }
     const std::uint8_t* const marks = marks_.data();
+    if (!confirmEach) {
+        // Every mark is a match: list them without a branch a row.
+        const std::size_t first = out.size();
+        out.resize(first + rowCount);
+        std::uint32_t* const listed = out.data() + first;
+        std::size_t count = 0;
+        for (std::uint32_t row = 0; row < rowCount; ++row) {
+            listed[count] = row;
+            count += marks[row] != 0 ? 1 : 0;
+        }
+        out.resize(first + count);
+        return;
+    }
     std::uint32_t row = 0;
     // Eight rows at a time pass over the unmarked stretches quickly.
     for (; row + 8 <= rowCount; row += 8) {
@@ -105,9 +119,28 @@ void WordSearch::scanLevels(std::span<const Level> levels, const FilterPattern& 
 void WordSearch::markRemainder(const TextColumn& column, std::uint8_t bit,
                                const LiteralFinder& finder) {
     const std::uint32_t rowCount = index_.rowCount();
-    for (std::uint32_t row = 0; row < rowCount; ++row) {
-        if (marks_[row] == 0 && finder.occursIn(column.folded(row))) {
-            marks_[row] = bit;
+    std::uint8_t* const marks = marks_.data();
+    const auto test = [&](std::uint32_t row) {
+        if (finder.occursIn(column.folded(row))) {
+            marks[row] = bit;
+        }
+    };
+    std::uint32_t row = 0;
+    // Eight marks at a time: most are set, and only the unset ones are tested.
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    for (; row + 8 <= rowCount; row += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, marks + row, sizeof eight);
+        // The high bit of each byte that is zero (an exact test: no borrow crosses a set byte).
+        std::uint64_t unset = ~(((eight & ~highBits) + ~highBits) | eight) & highBits;
+        while (unset != 0) {
+            test(row + static_cast<std::uint32_t>(__builtin_ctzll(unset) / 8));
+            unset &= unset - 1;
+        }
+    }
+    for (; row < rowCount; ++row) {
+        if (marks[row] == 0) {
+            test(row);
         }
     }
 }

@@ -19,6 +19,13 @@ WordListModel::WordListModel(QObject* parent)
 
 void WordListModel::refill(const lookup::DictionaryLookup& lookup,
                            const std::function<void()>& change) {
+    // The list is emptied first: a view's row header that shrinks from many rows to fewer walks
+    // every row that stays, while one that grows from none only sets the new rows up.
+    if (lookup_ != nullptr && rowCount() > 0) {
+        beginResetModel();
+        lookup_ = nullptr;
+        endResetModel();
+    }
     beginResetModel();
     lookup_ = &lookup;
     change();

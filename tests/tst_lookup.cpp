@@ -8,6 +8,7 @@
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
@@ -288,7 +289,9 @@ private slots:
         const std::string ngokoOrdered = ngoko + order;
         const std::string kramaOrdered = krama + order;
 
-        lookup::DictionaryLookup ngokoLookup(fixture.connection());
+        // One reads its Krama forms on a thread of its own: a Krama search waits for them.
+        lookup::DictionaryLookup ngokoLookup(fixture.connection(),
+                                             lookup::FormsLoading::inBackground);
         lookup::DictionaryLookup anyLookup(fixture.connection());
         int fellBack = 0;
         forRandomFilters(5, 3000, [&](std::string filter) {
@@ -404,6 +407,76 @@ private slots:
         lookup.add("ngopi", "m", "i");
         lookup.search("ngo", lookup::Scope::ngoko);
         QCOMPARE(listedWords(lookup), (QStringList{"ngombe", "ngopi"}));
+    }
+
+    void formsReadInTheBackgroundAreTheFilesForms() {
+        Fixture fixture;
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 300; ++i) {
+            const std::string n = std::to_string(i);
+            fixture.add("tembung" + n, "madya" + n, "Inggil" + n);
+        }
+        fixture.connection().runScript("COMMIT");
+        lookup::DictionaryLookup early(fixture.connection(), lookup::FormsLoading::inBackground);
+        early.search("", lookup::Scope::ngoko);
+        QCOMPARE(early.rows().size(), std::size_t{300});
+        // A Krama search, and a change, wait for the forms.
+        early.search("inggil299", lookup::Scope::ngoko);
+        QCOMPARE(listedWords(early), QStringList{"tembung299"});
+        QVERIFY(early.foundInKramaOnly());
+        lookup::DictionaryLookup changing(fixture.connection(), lookup::FormsLoading::inBackground);
+        const std::int64_t added = changing.add("abang", "abrit", "abrit");
+        QVERIFY(changing.formsLoaded());
+
+        lookup::DictionaryLookup whole(fixture.connection());
+        for (lookup::DictionaryLookup* lookup : {&early, &changing, &whole}) {
+            lookup->search("", lookup::Scope::ngoko);
+        }
+        const auto forms = [](const lookup::DictionaryLookup& lookup) {
+            QStringList texts;
+            for (const std::uint32_t row : lookup.rows()) {
+                for (const auto level : {lookup::Level::ngoko, lookup::Level::kramaMadya,
+                                         lookup::Level::kramaInggil}) {
+                    const std::string_view text = lookup.index().text(row, level);
+                    texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
+                }
+            }
+            return texts;
+        };
+        QCOMPARE(forms(early), forms(whole).mid(3));
+        QCOMPARE(forms(changing), forms(whole));
+        QCOMPARE(listedKeys(whole).front(), added);
+        QVERIFY(!early.takeFormsFailure());
+    }
+
+    // A damaged table page, which the words (read through their own index) never meet.
+    void formsThatCannotBeReadLeaveTheWordsListed() {
+        Fixture fixture;
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 400; ++i) {
+            fixture.add("tembung" + std::to_string(i), std::string(300, 'm'),
+                        std::string(300, 'i'));
+        }
+        fixture.connection().runScript("COMMIT");
+        std::int64_t page = 0;
+        fixture.connection().forEachRow(
+            "SELECT max(pageno) FROM dbstat WHERE name = 'EngToMalay' AND pagetype = 'leaf'", {},
+            [&page](auto values) { page = values[0].number; });
+        QVERIFY(page > 2);
+        {
+            QFile file(QString::fromStdString(fixture.path()));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek((page - 1) * 4096);
+            file.write(QByteArray(64, '\xee'));
+        }
+        const auto connection = store::Connection::openExisting(fixture.path());
+        lookup::DictionaryLookup lookup(*connection, lookup::FormsLoading::inBackground);
+        lookup.waitForForms();
+        QVERIFY(lookup.takeFormsFailure() != nullptr);
+        QVERIFY(!lookup.takeFormsFailure());
+        lookup.search("tembung39", lookup::Scope::ngoko);
+        QCOMPARE(lookup.rows().size(), std::size_t{11});
+        QCOMPARE(lookup.index().text(lookup.rows()[0], lookup::Level::kramaMadya), "");
     }
 
     void indexBuiltFromAnyOrderIsTheSame() {
