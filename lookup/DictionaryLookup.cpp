@@ -6,6 +6,7 @@
 #include "store/DictionaryTable.h"
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -73,11 +74,22 @@ void releaseScratch() {
 #endif
 }
 
+// The index's buffers are large and made on two threads: the C library would serve them from a
+// pool of each thread's own and keep the freed ones there. Buffers of 1 MiB and more go straight
+// to the system and back instead.
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
+#endif
+}
+
 } // namespace
 
 DictionaryLookup::DictionaryLookup(store::Connection& connection, FormsLoading loading)
     : connection_(connection)
     , search_(index_) {
+    keepLargeBuffersApart();
     search_.beforeKramaSearch([this] { waitForForms(); });
     if (loading == FormsLoading::withWords) {
         reload();

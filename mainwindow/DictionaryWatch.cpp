@@ -26,7 +26,11 @@ DictionaryWatch::DictionaryWatch(lookup::DictionaryLookup& lookup, store::Connec
     , connection_(connection) {
     if (checkEnabled) {
         check_ = std::make_unique<store::BackgroundRead<std::string>>(
-            connection.path(), [](store::Connection& reader) { return reader.quickCheck(); });
+            connection.path(), [](store::Connection& reader) {
+                // Each page is read once: a large page cache would only add to the memory used.
+                reader.runScript("PRAGMA cache_size = -2048");
+                return reader.quickCheck();
+            });
     }
     poll_.setInterval(pollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &DictionaryWatch::poll);
