@@ -112,7 +112,13 @@ bool holds(std::string_view form, const std::string& spelling, bool letter) {
 }
 
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Built piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + std::string.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 bool isDatabase(const std::filesystem::path& path) {
