@@ -5,6 +5,7 @@
 #include "store/Connection.h"
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
+#include "store/OpenFailure.h"
 
 #include <sqlite3.h>
 
@@ -58,8 +59,13 @@ void DictionaryWatch::takeCheck() {
             throw store::DatabaseError(SQLITE_CORRUPT,
                                        "quick_check: " + finding + ": " + connection_.path());
         }
-    } catch (const store::DatabaseError&) {
-        failure_ = std::current_exception();
+    } catch (const store::DatabaseError& error) {
+        // A file another program holds locked could not be checked, but is not found damaged:
+        // a change then says it is locked.
+        if (store::classifyOpenFailure(error.number(), connection_.path()) !=
+            store::OpenFailure::Locked) {
+            failure_ = std::current_exception();
+        }
     }
 }
 
