@@ -91,41 +91,46 @@ DictionaryLookup::DictionaryLookup(store::Connection& connection, FormsLoading l
     , search_(index_) {
     keepLargeBuffersApart();
     search_.beforeKramaSearch([this] { waitForForms(); });
-    if (loading == FormsLoading::withWords) {
-        reload();
-        return;
-    }
-    dataVersion_ = connection_.dataVersion();
-    IndexBuilder builder;
-    const store::DictionaryTable table(connection_);
-    readMapped(connection_, [&] { addWords(table, builder); });
-    index_ = builder.buildWords();
-    connection_.releaseMemory();
-    releaseScratch();
-    pendingForms_ = std::make_unique<store::BackgroundRead<KramaColumns>>(
-        connection_.path(),
-        [keys = std::vector<std::int64_t>(index_.keys().begin(), index_.keys().end())](
-            store::Connection& reader) { return readForms(reader, keys); });
+    read(loading);
 }
 
 DictionaryLookup::~DictionaryLookup() = default;
 
 void DictionaryLookup::reload() {
+    read(FormsLoading::withWords);
+}
+
+void DictionaryLookup::read(FormsLoading loading) {
     // A read of the forms still under way would belong to the index being replaced.
     pendingForms_.reset();
     // The version first: a change made while reading is then noticed at the next search.
     dataVersion_ = connection_.dataVersion();
     IndexBuilder builder;
     const store::DictionaryTable table(connection_);
+    const bool withWords = loading == FormsLoading::withWords;
     readMapped(connection_, [&] {
         addWords(table, builder);
-        addForms(table, builder);
+        if (withWords) {
+            addForms(table, builder);
+        }
     });
-    index_ = builder.build();
+    index_ = withWords ? builder.build() : builder.buildWords();
     search_.forget();
     // Searches no longer read the file: its pages need not stay in memory.
     connection_.releaseMemory();
     releaseScratch();
+    if (!withWords) {
+        pendingForms_ = std::make_unique<store::BackgroundRead<KramaColumns>>(
+            connection_.path(),
+            [keys = std::vector<std::int64_t>(index_.keys().begin(), index_.keys().end())](
+                store::Connection& reader) { return readForms(reader, keys); });
+    }
+}
+
+store::DictionaryTable DictionaryLookup::tableToChange() {
+    // A change is spliced into every level of the index: the forms must be in first.
+    waitForForms();
+    return store::DictionaryTable(connection_);
 }
 
 bool DictionaryLookup::collectForms() {
@@ -169,17 +174,14 @@ void DictionaryLookup::search(std::string_view filter, Scope scope) {
 
 std::int64_t DictionaryLookup::add(std::string_view word, std::string_view kramaMadya,
                                    std::string_view kramaInggil) {
-    waitForForms();
-    const std::int64_t key = store::DictionaryTable(connection_).add(word, kramaMadya, kramaInggil);
+    const std::int64_t key = tableToChange().add(word, kramaMadya, kramaInggil);
     index_.add(entryOf(key, word, kramaMadya, kramaInggil));
     return key;
 }
 
 int DictionaryLookup::update(std::int64_t key, std::string_view word, std::string_view kramaMadya,
                              std::string_view kramaInggil) {
-    waitForForms();
-    const int changed =
-        store::DictionaryTable(connection_).update(key, word, kramaMadya, kramaInggil);
+    const int changed = tableToChange().update(key, word, kramaMadya, kramaInggil);
     if (changed > 0 && index_.remove(key)) {
         index_.add(entryOf(key, word, kramaMadya, kramaInggil));
     }
@@ -187,8 +189,7 @@ int DictionaryLookup::update(std::int64_t key, std::string_view word, std::strin
 }
 
 int DictionaryLookup::remove(std::int64_t key) {
-    waitForForms();
-    const int changed = store::DictionaryTable(connection_).remove(key);
+    const int changed = tableToChange().remove(key);
     index_.remove(key);
     return changed;
 }
@@ -202,8 +203,7 @@ Entry entryOf(std::int64_t key, const store::EntryForms& forms) {
 } // namespace
 
 std::optional<store::EntryForms> DictionaryLookup::take(std::int64_t key) {
-    waitForForms();
-    std::optional<store::EntryForms> held = store::DictionaryTable(connection_).take(key);
+    std::optional<store::EntryForms> held = tableToChange().take(key);
     if (held) {
         index_.remove(key);
     }
@@ -212,8 +212,7 @@ std::optional<store::EntryForms> DictionaryLookup::take(std::int64_t key) {
 
 std::optional<store::EntryForms> DictionaryLookup::replace(std::int64_t key,
                                                            const store::EntryForms& forms) {
-    waitForForms();
-    std::optional<store::EntryForms> held = store::DictionaryTable(connection_).replace(key, forms);
+    std::optional<store::EntryForms> held = tableToChange().replace(key, forms);
     if (held && index_.remove(key)) {
         index_.add(entryOf(key, forms));
     }
@@ -221,8 +220,7 @@ std::optional<store::EntryForms> DictionaryLookup::replace(std::int64_t key,
 }
 
 bool DictionaryLookup::restore(std::int64_t key, const store::EntryForms& forms) {
-    waitForForms();
-    const bool restored = store::DictionaryTable(connection_).restore(key, forms);
+    const bool restored = tableToChange().restore(key, forms);
     if (restored) {
         index_.add(entryOf(key, forms));
     }
@@ -230,8 +228,7 @@ bool DictionaryLookup::restore(std::int64_t key, const store::EntryForms& forms)
 }
 
 bool DictionaryLookup::removeIfUnchanged(std::int64_t key, const store::EntryForms& expected) {
-    waitForForms();
-    const bool removed = store::DictionaryTable(connection_).removeIfUnchanged(key, expected);
+    const bool removed = tableToChange().removeIfUnchanged(key, expected);
     if (removed) {
         index_.remove(key);
     }
@@ -240,9 +237,7 @@ bool DictionaryLookup::removeIfUnchanged(std::int64_t key, const store::EntryFor
 
 bool DictionaryLookup::updateIfUnchanged(std::int64_t key, const store::EntryForms& expected,
                                          const store::EntryForms& forms) {
-    waitForForms();
-    const bool updated =
-        store::DictionaryTable(connection_).updateIfUnchanged(key, expected, forms);
+    const bool updated = tableToChange().updateIfUnchanged(key, expected, forms);
     if (updated && index_.remove(key)) {
         index_.add(entryOf(key, forms));
     }

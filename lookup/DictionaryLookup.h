@@ -14,6 +14,7 @@
 
 namespace store {
 class Connection;
+class DictionaryTable;
 template <typename Result> class BackgroundRead;
 } // namespace store
 
@@ -77,6 +78,11 @@ public:
     std::exception_ptr takeFormsFailure() noexcept { return std::exchange(formsFailure_, {}); }
 
 private:
+    // Reads every entry; the forms with the words, or on a thread of their own.
+    void read(FormsLoading loading);
+    // The table, for a change: waits for the forms first, since a change reaches every level.
+    store::DictionaryTable tableToChange();
+
     store::Connection& connection_;
     WordIndex index_;
     WordSearch search_;

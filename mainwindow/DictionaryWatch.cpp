@@ -69,14 +69,19 @@ void DictionaryWatch::takeCheck() {
     }
 }
 
+bool DictionaryWatch::takeFormsFailure() {
+    const std::exception_ptr failure = lookup_.takeFormsFailure();
+    if (failure == nullptr || failure_ != nullptr) {
+        return false;
+    }
+    failure_ = failure;
+    return true;
+}
+
 void DictionaryWatch::poll() {
     const bool arrived = lookup_.collectForms();
-    bool damageFound = false;
     // The forms may also have been waited for by a search; a failure is heard of here either way.
-    if (const std::exception_ptr failure = lookup_.takeFormsFailure(); failure && !failure_) {
-        failure_ = failure;
-        damageFound = true;
-    }
+    bool damageFound = takeFormsFailure();
     if (arrived && onFormsArrived) {
         onFormsArrived();
     }
@@ -104,9 +109,7 @@ std::exception_ptr DictionaryWatch::verdict() {
     }
     if (!lookup_.formsLoaded()) {
         lookup_.waitForForms();
-        if (const std::exception_ptr failure = lookup_.takeFormsFailure(); failure && !failure_) {
-            failure_ = failure;
-        }
+        takeFormsFailure();
         if (onFormsArrived) {
             onFormsArrived();
         }

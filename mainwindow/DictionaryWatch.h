@@ -51,6 +51,8 @@ private:
     // Takes the check's result; when the background check could not run to its end (the file
     // was locked, the read cut short), checks again on the program's own connection.
     void takeCheck();
+    // Takes a failure to read the forms; true when it is the first thing found wrong.
+    bool takeFormsFailure();
 
     lookup::DictionaryLookup& lookup_;
     store::Connection& connection_;

@@ -506,10 +506,9 @@ void frmMain::mnuRestore_Click() {
     if (watch_ != nullptr) {
         watch_->trustFile();
     }
-    if (readOnlyNote_->text() == damagedNote()) {
-        readOnlyNote_->hide();
-        checkWriteAccess();
-    }
+    // A damaged file is replaced now: the note says again only whether it can be written.
+    readOnlyNote_->hide();
+    checkWriteAccess();
     // Keys of the old content mean other entries now: nothing stays picked.
     ui_->gintIdItem->clear();
     picked_.reset();
