@@ -1,14 +1,7 @@
-// The main() of every benchmark program: the windows are made on the offscreen platform, so the
-// figures need no display.
+// The main() of the benchmark programs that need nothing else before and after the run.
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "bench/OffscreenBenchmarks.h"
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreenBenchmarks(argc, argv);
 }

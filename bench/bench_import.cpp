@@ -4,6 +4,7 @@
 // and nothing else. Prints the ratio of each to the floor.
 
 #include "bench/GeneratedWords.h"
+#include "bench/OffscreenBenchmarks.h"
 #include "mainwindow/frmMain.h"
 #include "services/ApplicationInfo.h"
 #include "store/Connection.h"
@@ -213,12 +214,8 @@ BENCHMARK(importThroughTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()-
 BENCHMARK(plainBulkInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::runOffscreenBenchmarks(argc, argv, &reporter);
     const auto plain = reporter.seconds.find("plainBulkInsert");
     for (const char* name : {"importWordList", "importThroughTheWindow"}) {
         const auto import = reporter.seconds.find(name);

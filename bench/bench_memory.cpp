@@ -3,6 +3,7 @@
 // The dictionary is made by a child process first, so its making leaves nothing in this one.
 
 #include "GeneratedDictionary.h"
+#include "bench/OffscreenBenchmarks.h"
 #include "mainwindow/frmMain.h"
 #include "services/ApplicationInfo.h"
 #include "store/Module1.h"
@@ -95,10 +96,5 @@ int main(int argc, char* argv[]) {
         int status = 0;
         waitpid(child, &status, 0);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreenBenchmarks(argc, argv);
 }

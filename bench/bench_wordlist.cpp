@@ -6,6 +6,7 @@
 // Counters: floor_ms is the floor's median, ratio the keystroke's median over it.
 
 #include "GeneratedDictionary.h"
+#include "bench/OffscreenBenchmarks.h"
 #include "mainwindow/frmMain.h"
 #include "services/ApplicationInfo.h"
 #include "store/Module1.h"
@@ -207,11 +208,5 @@ BENCHMARK(typingLetterByLetter)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::
 BENCHMARK(startUp)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    sharedWindowHolder().reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreenBenchmarks(argc, argv, nullptr, [] { sharedWindowHolder().reset(); });
 }
