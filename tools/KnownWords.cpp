@@ -1,16 +1,15 @@
 #include "tools/KnownWords.h"
 
-#include <istream>
+#include "store/TsvLines.h"
+
 #include <sstream>
-#include <stdexcept>
 
 namespace tools {
 
 namespace {
 
-std::runtime_error badLine(int lineNumber, const std::string& why) {
-    return std::runtime_error("known words, line " + std::to_string(lineNumber) + ": " + why);
-}
+constexpr std::string_view source = "known words";
+constexpr std::string_view malformed = "expected kind, word and source separated by tabs";
 
 } // namespace
 
@@ -34,39 +33,28 @@ std::string KnownWords::folded(std::string_view text) {
 
 KnownWords KnownWords::read(std::istream& in) {
     KnownWords known;
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string kind;
-        std::string word;
-        std::string source;
-        if (!std::getline(fields, kind, '\t') || !std::getline(fields, word, '\t') ||
-            !std::getline(fields, source) || word.empty() || source.empty()) {
-            throw badLine(lineNumber, "expected kind, word and source separated by tabs");
-        }
-        word = folded(word);
-        if (kind == "krama-inggil") {
-            known.kramaInggil_.insert(word);
-        } else if (kind == "andhap") {
-            known.andhap_.insert(word);
-        } else if (kind == "spelling") {
-            const auto slash = word.find(" / ");
-            if (slash == std::string::npos || slash == 0 || slash + 3 >= word.size()) {
-                throw badLine(lineNumber, "a spelling is written \"chosen / variant\"");
+    store::forEachTsvLine(
+        in, source, malformed, true, [&known](int lineNumber, store::TsvFields& fields) {
+            const std::string& kind = fields[0];
+            if (fields[1].empty() || fields[2].empty()) {
+                throw store::lineError(source, lineNumber, malformed);
             }
-            known.spellings_.push_back({word.substr(0, slash), word.substr(slash + 3)});
-        } else {
-            throw badLine(lineNumber, "unknown kind \"" + kind + "\"");
-        }
-    }
+            const std::string word = folded(fields[1]);
+            if (kind == "krama-inggil") {
+                known.kramaInggil_.insert(word);
+            } else if (kind == "andhap") {
+                known.andhap_.insert(word);
+            } else if (kind == "spelling") {
+                const auto slash = word.find(" / ");
+                if (slash == std::string::npos || slash == 0 || slash + 3 >= word.size()) {
+                    throw store::lineError(source, lineNumber,
+                                           "a spelling is written \"chosen / variant\"");
+                }
+                known.spellings_.push_back({word.substr(0, slash), word.substr(slash + 3)});
+            } else {
+                throw store::lineError(source, lineNumber, "unknown kind \"" + kind + "\"");
+            }
+        });
     return known;
 }
 
