@@ -256,6 +256,125 @@ forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTab
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
 
+// The words of a query as tables for a test of 64 bytes at once: for the numbers of one byte a
+// byte each (set when the number is a word), for those of two bytes a bit each. Those of three
+// bytes are told apart by their first two bytes and a part of the third (several numbers share
+// a bit), so only a few are read in full.
+struct WordTables {
+    alignas(64) std::uint8_t single[128] = {};
+    alignas(64) std::uint8_t pairs[256] = {};
+    alignas(64) std::uint8_t triples[256] = {};
+    explicit WordTables(const std::vector<std::uint32_t>& words) {
+        std::string code;
+        for (const std::uint32_t id : words) {
+            if (id < singleByteCodes) {
+                single[id + 2] = 0xFF;
+                continue;
+            }
+            code.clear();
+            appendCode(id, code);
+            const auto lead = static_cast<unsigned char>(code[0]);
+            const auto second = static_cast<unsigned char>(code[1]);
+            if (code.size() == 2) {
+                pairs[((lead & 31u) << 3) | ((second >> 3) & 7u)] |=
+                    static_cast<std::uint8_t>(1u << (second & 7u));
+            } else if (code.size() == 3) {
+                const auto third = static_cast<unsigned char>(code[2]);
+                triples[((lead & 3u) << 6) | (second & 63u)] |=
+                    static_cast<std::uint8_t>(1u << ((third >> 3) & 7u));
+            }
+        }
+    }
+};
+
+// As markWordsAvx2, with the numbers of one and two bytes told exactly 64 bytes at a time (a
+// table lookup of each byte and of each pair of bytes); only the longer ones that may be words
+// are read one by one.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
+markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
+                std::uint32_t& rowReached) {
+    std::uint32_t row = rowReached;
+    const __m512i singleLow = _mm512_load_si512(tables.single);
+    const __m512i singleHigh = _mm512_load_si512(tables.single + 64);
+    const __m512i pairs0 = _mm512_load_si512(tables.pairs);
+    const __m512i pairs1 = _mm512_load_si512(tables.pairs + 64);
+    const __m512i pairs2 = _mm512_load_si512(tables.pairs + 128);
+    const __m512i pairs3 = _mm512_load_si512(tables.pairs + 192);
+    const __m512i triples0 = _mm512_load_si512(tables.triples);
+    const __m512i triples1 = _mm512_load_si512(tables.triples + 64);
+    const __m512i triples2 = _mm512_load_si512(tables.triples + 128);
+    const __m512i triples3 = _mm512_load_si512(tables.triples + 192);
+    // 1 << n for n of 0 to 7, in each 16 bytes.
+    alignas(64) static constexpr std::uint8_t powerBytes[64] = {
+        1,   2,   4, 8, 16, 32, 64, 128, 1,   2,   4, 8, 16, 32, 64, 128, 1,   2,  4, 8, 16, 32, 64,
+        128, 1,   2, 4, 8,  16, 32, 64,  128, 1,   2, 4, 8,  16, 32, 64,  128, 1,  2, 4, 8,  16, 32,
+        64,  128, 1, 2, 4,  8,  16, 32,  64,  128, 1, 2, 4,  8,  16, 32,  64,  128};
+    const __m512i powers = _mm512_load_si512(powerBytes);
+    const __m512i low3 = _mm512_set1_epi8(7);
+    const __m512i low5 = _mm512_set1_epi8(31);
+    std::size_t at = 0;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const __m512i bytes = _mm512_loadu_si512(chunk);
+        const __m512i next = _mm512_loadu_si512(chunk + 1);
+        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
+        // One byte: below 128, looked up in its table (0 and 1 are no word).
+        const std::uint64_t singles =
+            _mm512_movepi8_mask(_mm512_permutex2var_epi8(singleLow, bytes, singleHigh)) &
+            ~_mm512_movepi8_mask(bytes);
+        // Two bytes (a lead of 0xC0-0xDF): the number's bit, found by its top eight bits.
+        const __m512i index = _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, low5), 3),
+                                              _mm512_and_si512(_mm512_srli_epi16(next, 3), low3));
+        const __m512i pairByte = _mm512_mask_blend_epi8(
+            _mm512_movepi8_mask(index), _mm512_permutex2var_epi8(pairs0, index, pairs1),
+            _mm512_permutex2var_epi8(pairs2, index, pairs3));
+        const __m512i pairBit = _mm512_shuffle_epi8(powers, _mm512_and_si512(next, low3));
+        const std::uint64_t twoByteLeads = _mm512_cmpeq_epi8_mask(
+            _mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xE0))),
+            _mm512_set1_epi8(static_cast<char>(0xC0)));
+        const std::uint64_t doubles = _mm512_test_epi8_mask(pairByte, pairBit) & twoByteLeads;
+        // Three bytes (a lead of 0xE0-0xEF): read when their bit says they may be a word; four
+        // or five (a lead of 0xF0 and up): always read.
+        const __m512i third = _mm512_loadu_si512(chunk + 2);
+        const __m512i tripleIndex =
+            _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(3)), 6),
+                            _mm512_and_si512(next, _mm512_set1_epi8(63)));
+        const __m512i tripleByte =
+            _mm512_mask_blend_epi8(_mm512_movepi8_mask(tripleIndex),
+                                   _mm512_permutex2var_epi8(triples0, tripleIndex, triples1),
+                                   _mm512_permutex2var_epi8(triples2, tripleIndex, triples3));
+        const __m512i tripleBit =
+            _mm512_shuffle_epi8(powers, _mm512_and_si512(_mm512_srli_epi16(third, 3), low3));
+        const std::uint64_t threeByteLeads = _mm512_cmpeq_epi8_mask(
+            _mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xF0))),
+            _mm512_set1_epi8(static_cast<char>(0xE0)));
+        const std::uint64_t longer =
+            (_mm512_test_epi8_mask(tripleByte, tripleBit) & threeByteLeads) |
+            _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xF0)));
+        std::uint64_t starts = singles | doubles | longer;
+        while (starts != 0) {
+            const int place = __builtin_ctzll(starts);
+            if ((longer >> place) & 1u) {
+                const std::uint32_t id = shortCode(chunk + place);
+                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
+                    starts &= starts - 1;
+                    continue;
+                }
+            }
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
+            const std::uint64_t laterNuls = nuls & ~before;
+            starts &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    rowReached = row;
+    return at;
+}
+
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+
 #endif
 
 } // namespace
@@ -394,7 +513,10 @@ void MeaningColumn::markRows(const Query& query, std::uint8_t bit, std::uint8_t*
     std::uint32_t row = 0;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx2) {
+    if (hasAvx512) {
+        from += markWordsAvx512(begin, rows_.size(), WordTables(query.words), query.isWord.data(),
+                                bit, marks, row);
+    } else if (hasAvx2) {
         from += markWordsAvx2(begin, rows_.size(), ByteSetTables(single), ByteSetTables(leads),
                               ByteSetTables(seconds), query.isWord.data(), bit, marks, row);
     }

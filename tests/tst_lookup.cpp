@@ -818,6 +818,67 @@ private slots:
         QCOMPARE(lookup.index().text(lookup.rows()[0], lookup::Level::kramaMadya), "");
     }
 
+    // Meanings drawn from thousands of different words, so the numbers the index gives them
+    // take one, two and three bytes: a filter held by one word, by a few or by hundreds lists
+    // what the engine lists, in list order and best first.
+    void meaningsOfManyDifferentWords() {
+        Fixture fixture;
+        std::mt19937 random(17);
+        const std::vector<std::string> syllables = {"ka", "ri", "mo", "tu", "ne", "sa", "li", "po"};
+        std::set<std::string> distinct;
+        std::uniform_int_distribution<size_t> syllable(0, syllables.size() - 1);
+        std::uniform_int_distribution<int> length(2, 4);
+        while (distinct.size() < 3500) {
+            std::string word;
+            for (int i = length(random); i > 0; --i) {
+                word += syllables[syllable(random)];
+            }
+            distinct.insert(word);
+        }
+        const std::vector<std::string> words(distinct.begin(), distinct.end());
+        // Some words far more often than others, as in a language.
+        std::uniform_int_distribution<size_t> anyWord(0, words.size() - 1);
+        std::uniform_int_distribution<size_t> frequentWord(0, 99);
+        const auto pickWord = [&] {
+            return words[random() % 2 == 0 ? frequentWord(random) : anyWord(random)];
+        };
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 3000; ++i) {
+            // Forms of letters no filter holds.
+            fixture.add("x" + std::to_string(i), "y", "z");
+            fixture.addDetails(i + 1, i % 7 == 0 ? pickWord() : "", pickWord() + " " + pickWord(),
+                               pickWord());
+        }
+        fixture.connection().runScript("COMMIT");
+        fixture.makeFoldedCopy();
+        const std::string order = " ORDER BY f0, Id";
+        const std::string inMeanings = "SELECT Id FROM Folded WHERE m0 LIKE '%' || ?1 || '%' OR "
+                                       "m1 LIKE '%' || ?1 || '%' OR m2 LIKE '%' || ?1 || '%'";
+        const std::string best = inMeanings +
+                                 " ORDER BY CASE WHEN m0 = ?1 OR m1 = ?1 OR m2 = ?1 THEN 0 WHEN "
+                                 "m0 LIKE ?1 || '%' OR m1 LIKE ?1 || '%' OR m2 LIKE ?1 || '%' "
+                                 "THEN 1 ELSE 2 END, f0, Id";
+
+        lookup::DictionaryLookup lookup(fixture.connection());
+        std::vector<std::string> filters = {"k", "ka", "kari", "rimo", "sane", "potu", "am"};
+        for (int i = 0; i < 60; ++i) {
+            const std::string& word = words[anyWord(random)];
+            const std::size_t from = random() % word.size();
+            filters.push_back(word.substr(from, 1 + random() % (word.size() - from)));
+        }
+        for (const std::string& filter : filters) {
+            const Keys expected = fixture.reference((inMeanings + order).c_str(), filter);
+            QVERIFY(!expected.empty());
+            lookup.search(filter, lookup::Scope::ngoko);
+            QCOMPARE(listedKeys(lookup), expected);
+            QCOMPARE(lookup.foundIn(), lookup::FoundIn::meanings);
+            lookup.search(filter, lookup::Scope::allLevels);
+            QCOMPARE(listedKeys(lookup), expected);
+            lookup.search(filter, lookup::Scope::ngoko, lookup::Order::bestFirst);
+            QCOMPARE(listedKeys(lookup), fixture.reference(best.c_str(), filter));
+        }
+    }
+
     // The humble form and the meanings answer when no form matches, in both scopes, and stay
     // in step with the program's own changes and another program's.
     void searchByMeaning_data() {
