@@ -60,10 +60,11 @@ __attribute__((target("avx2"))) inline std::uint32_t nulsAt(const char* at) {
 }
 
 // The same test, 64 bytes at a time, with the NULs among them counted so that each hit's text is
-// known at once.
+// known at once. Whether a hit ends its text is looked at only when that sets another bit.
+template <bool endingApart>
 __attribute__((target("avx2,popcnt,bmi"))) const char*
 markAvx2(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
-         std::uint8_t* marks, std::uint32_t& textReached) {
+         std::uint8_t endingBit, std::uint8_t* marks, std::uint32_t& textReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the count itself.
     std::uint32_t text = textReached;
     const EdgeBytes edges = edgeBytesOf(needle);
@@ -78,8 +79,9 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
             // Runs of one or two bytes are settled by the two compared bytes.
             if (length <= 2 || std::memcmp(at + place + 1, needle.data() + 1, length - 2) == 0) {
                 const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+                const char* const after = at + place + length;
                 marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
-                    bit;
+                    endingApart && after < end && *after == '\0' ? endingBit : bit;
                 // The text is marked: pass over its other hits, up to the NUL that ends it.
                 const std::uint64_t laterNuls = nuls & ~before & ~(std::uint64_t{1} << place);
                 hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
@@ -121,6 +123,11 @@ const char* LiteralFinder::find(const char* from, const char* end) const {
 }
 
 void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const {
+    markTexts(block, bit, marks, bit);
+}
+
+void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks,
+                              std::uint8_t endingBit) const {
     const std::size_t length = needle_.size();
     const char* at = block.data();
     const char* const end = at + block.size();
@@ -130,13 +137,15 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
     }
 #ifdef LORVANI_X86_SCAN
     if (hasAvx2) {
-        at = markAvx2(at, end, needle_, bit, marks, text);
+        at = endingBit == bit ? markAvx2<false>(at, end, needle_, bit, endingBit, marks, text)
+                              : markAvx2<true>(at, end, needle_, bit, endingBit, marks, text);
     }
 #endif
     // The rest, or all without AVX2: from hit to hit, counting the NULs passed.
     while (const char* hit = find(at, end)) {
         text += static_cast<std::uint32_t>(std::count(at, hit, '\0'));
-        marks[text] |= bit;
+        const char* const after = hit + length;
+        marks[text] |= after < end && *after == '\0' ? endingBit : bit;
         // The run holds no NUL: the next text starts after the NUL that ends this one.
         const void* textEnd = std::memchr(hit, '\0', static_cast<std::size_t>(end - hit));
         if (textEnd == nullptr) {

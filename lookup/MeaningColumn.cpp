@@ -287,24 +287,30 @@ struct WordTables {
     }
 };
 
-// As markWordsAvx2, with the numbers of one and two bytes told exactly 64 bytes at a time (a
-// table lookup of each byte and of each pair of bytes); only the longer ones that may be words
-// are read one by one.
-__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
-markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
-                const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
-                std::uint32_t& rowReached) {
-    std::uint32_t row = rowReached;
-    const __m512i singleLow = _mm512_load_si512(tables.single);
-    const __m512i singleHigh = _mm512_load_si512(tables.single + 64);
-    const __m512i pairs0 = _mm512_load_si512(tables.pairs);
-    const __m512i pairs1 = _mm512_load_si512(tables.pairs + 64);
-    const __m512i pairs2 = _mm512_load_si512(tables.pairs + 128);
-    const __m512i pairs3 = _mm512_load_si512(tables.pairs + 192);
-    const __m512i triples0 = _mm512_load_si512(tables.triples);
-    const __m512i triples1 = _mm512_load_si512(tables.triples + 64);
-    const __m512i triples2 = _mm512_load_si512(tables.triples + 128);
-    const __m512i triples3 = _mm512_load_si512(tables.triples + 192);
+// What wordsAt finds in 64 bytes, a bit a byte: the numbers that are words, the longer numbers
+// that may be (to be read), and the NULs.
+struct ChunkWords {
+    std::uint64_t words;
+    std::uint64_t mayBe;
+    std::uint64_t nuls;
+};
+
+// The bytes of a table of 256 at the places an index gives (its top bit picks the half).
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i
+lookUp(const std::uint8_t* table, __m512i index) {
+    return _mm512_mask_blend_epi8(
+        _mm512_movepi8_mask(index),
+        _mm512_permutex2var_epi8(_mm512_load_si512(table), index, _mm512_load_si512(table + 64)),
+        _mm512_permutex2var_epi8(_mm512_load_si512(table + 128), index,
+                                 _mm512_load_si512(table + 192)));
+}
+
+// The numbers of one and two bytes are told exactly by a table lookup of each byte and of each
+// pair of bytes; three-byte numbers are read only when a bit for their first two bytes and part
+// of the third says they may be words, numbers of four and five bytes always. The chunk must be
+// followed by two more bytes.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline ChunkWords
+wordsAt(const WordTables& tables, const unsigned char* chunk) {
     // 1 << n for n of 0 to 7, in each 16 bytes.
     alignas(64) static constexpr std::uint8_t powerBytes[64] = {
         1,   2,   4, 8, 16, 32, 64, 128, 1,   2,   4, 8, 16, 32, 64, 128, 1,   2,  4, 8, 16, 32, 64,
@@ -312,50 +318,53 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
         64,  128, 1, 2, 4,  8,  16, 32,  64,  128, 1, 2, 4,  8,  16, 32,  64,  128};
     const __m512i powers = _mm512_load_si512(powerBytes);
     const __m512i low3 = _mm512_set1_epi8(7);
-    const __m512i low5 = _mm512_set1_epi8(31);
+    const __m512i bytes = _mm512_loadu_si512(chunk);
+    const __m512i next = _mm512_loadu_si512(chunk + 1);
+    const __m512i third = _mm512_loadu_si512(chunk + 2);
+    // One byte: below 128, looked up in its table (0 and 1 are no word).
+    const std::uint64_t singles =
+        _mm512_movepi8_mask(_mm512_permutex2var_epi8(_mm512_load_si512(tables.single), bytes,
+                                                     _mm512_load_si512(tables.single + 64))) &
+        ~_mm512_movepi8_mask(bytes);
+    // Two bytes (a lead of 0xC0-0xDF): the number's bit, found by its top eight bits.
+    const __m512i pairIndex =
+        _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(31)), 3),
+                        _mm512_and_si512(_mm512_srli_epi16(next, 3), low3));
+    const __m512i pairBit = _mm512_shuffle_epi8(powers, _mm512_and_si512(next, low3));
+    const std::uint64_t pairLeads =
+        _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xE0))),
+                               _mm512_set1_epi8(static_cast<char>(0xC0)));
+    const std::uint64_t doubles =
+        _mm512_test_epi8_mask(lookUp(tables.pairs, pairIndex), pairBit) & pairLeads;
+    // Three bytes (a lead of 0xE0-0xEF).
+    const __m512i tripleIndex =
+        _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(3)), 6),
+                        _mm512_and_si512(next, _mm512_set1_epi8(63)));
+    const __m512i tripleBit =
+        _mm512_shuffle_epi8(powers, _mm512_and_si512(_mm512_srli_epi16(third, 3), low3));
+    const std::uint64_t tripleLeads =
+        _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xF0))),
+                               _mm512_set1_epi8(static_cast<char>(0xE0)));
+    const std::uint64_t mayBe =
+        (_mm512_test_epi8_mask(lookUp(tables.triples, tripleIndex), tripleBit) & tripleLeads) |
+        _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xF0)));
+    return {singles | doubles, mayBe, _mm512_testn_epi8_mask(bytes, bytes)};
+}
+
+// As markWordsAvx2, with the numbers found by wordsAt.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
+markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
+                std::uint32_t& rowReached) {
+    std::uint32_t row = rowReached;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
-        const __m512i bytes = _mm512_loadu_si512(chunk);
-        const __m512i next = _mm512_loadu_si512(chunk + 1);
-        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
-        // One byte: below 128, looked up in its table (0 and 1 are no word).
-        const std::uint64_t singles =
-            _mm512_movepi8_mask(_mm512_permutex2var_epi8(singleLow, bytes, singleHigh)) &
-            ~_mm512_movepi8_mask(bytes);
-        // Two bytes (a lead of 0xC0-0xDF): the number's bit, found by its top eight bits.
-        const __m512i index = _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, low5), 3),
-                                              _mm512_and_si512(_mm512_srli_epi16(next, 3), low3));
-        const __m512i pairByte = _mm512_mask_blend_epi8(
-            _mm512_movepi8_mask(index), _mm512_permutex2var_epi8(pairs0, index, pairs1),
-            _mm512_permutex2var_epi8(pairs2, index, pairs3));
-        const __m512i pairBit = _mm512_shuffle_epi8(powers, _mm512_and_si512(next, low3));
-        const std::uint64_t twoByteLeads = _mm512_cmpeq_epi8_mask(
-            _mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xE0))),
-            _mm512_set1_epi8(static_cast<char>(0xC0)));
-        const std::uint64_t doubles = _mm512_test_epi8_mask(pairByte, pairBit) & twoByteLeads;
-        // Three bytes (a lead of 0xE0-0xEF): read when their bit says they may be a word; four
-        // or five (a lead of 0xF0 and up): always read.
-        const __m512i third = _mm512_loadu_si512(chunk + 2);
-        const __m512i tripleIndex =
-            _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(3)), 6),
-                            _mm512_and_si512(next, _mm512_set1_epi8(63)));
-        const __m512i tripleByte =
-            _mm512_mask_blend_epi8(_mm512_movepi8_mask(tripleIndex),
-                                   _mm512_permutex2var_epi8(triples0, tripleIndex, triples1),
-                                   _mm512_permutex2var_epi8(triples2, tripleIndex, triples3));
-        const __m512i tripleBit =
-            _mm512_shuffle_epi8(powers, _mm512_and_si512(_mm512_srli_epi16(third, 3), low3));
-        const std::uint64_t threeByteLeads = _mm512_cmpeq_epi8_mask(
-            _mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xF0))),
-            _mm512_set1_epi8(static_cast<char>(0xE0)));
-        const std::uint64_t longer =
-            (_mm512_test_epi8_mask(tripleByte, tripleBit) & threeByteLeads) |
-            _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xF0)));
-        std::uint64_t starts = singles | doubles | longer;
+        const ChunkWords found = wordsAt(tables, chunk);
+        std::uint64_t starts = found.words | found.mayBe;
         while (starts != 0) {
             const int place = __builtin_ctzll(starts);
-            if ((longer >> place) & 1u) {
+            if ((found.mayBe >> place) & 1u) {
                 const std::uint32_t id = shortCode(chunk + place);
                 if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
                     starts &= starts - 1;
@@ -363,13 +372,49 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
                 }
             }
             const std::uint64_t before = (std::uint64_t{1} << place) - 1;
-            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
-            const std::uint64_t laterNuls = nuls & ~before;
+            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(found.nuls & before))] |=
+                bit;
+            // The row is marked: pass over its other numbers, up to the NUL that ends it.
+            const std::uint64_t laterNuls = found.nuls & ~before;
             starts &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
         }
-        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+        row += static_cast<std::uint32_t>(__builtin_popcountll(found.nuls));
     }
     rowReached = row;
+    return at;
+}
+
+// As forFirstWordsAvx2, with the numbers found by wordsAt.
+template <typename Each>
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
+forFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                    const std::uint64_t* isWord, std::uint32_t& row, bool& fieldStart, Each each) {
+    std::size_t at = 0;
+    std::uint64_t carry = 1;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const ChunkWords found = wordsAt(tables, chunk);
+        const std::uint64_t parts =
+            _mm512_cmple_epu8_mask(_mm512_loadu_si512(chunk), _mm512_set1_epi8(1));
+        const std::uint64_t fieldStarts = (parts << 1) | carry;
+        carry = parts >> 63;
+        std::uint64_t starts = fieldStarts & (found.words | found.mayBe);
+        while (starts != 0) {
+            const int place = __builtin_ctzll(starts);
+            starts &= starts - 1;
+            if ((found.mayBe >> place) & 1u) {
+                const std::uint32_t id = shortCode(chunk + place);
+                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
+                    continue;
+                }
+            }
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            each(chunk + place,
+                 row + static_cast<std::uint32_t>(__builtin_popcountll(found.nuls & before)));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(found.nuls));
+    }
+    fieldStart = carry != 0;
     return at;
 }
 
@@ -621,6 +666,7 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     const std::size_t space = foldedFilter.find(' ');
     const std::string_view firstWord = foldedFilter.substr(0, space);
     std::vector<std::uint64_t> canStart(wordCount() / 64 + 1, 0);
+    std::vector<std::uint32_t> starting;
     std::array<bool, 256> mayStart{};
     bool any = false;
     std::string code;
@@ -628,6 +674,7 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
         const std::string_view each = word(id);
         if (space == std::string_view::npos ? each.starts_with(firstWord) : each == firstWord) {
             canStart[id / 64] |= std::uint64_t{1} << (id % 64);
+            starting.push_back(id);
             code.clear();
             appendCode(id, code);
             mayStart[static_cast<unsigned char>(code.front())] = true;
@@ -637,7 +684,22 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     if (!any) {
         return;
     }
+    // A filter of one word: a field beginning with such a word begins with the filter, and is
+    // it when that word is the filter and the field has no other.
+    std::uint32_t filterWord = std::numeric_limits<std::uint32_t>::max();
+    if (space == std::string_view::npos) {
+        for (const std::uint32_t id : starting) {
+            if (word(id) == foldedFilter) {
+                filterWord = id;
+            }
+        }
+    }
     const auto rankField = [&](const unsigned char* at, std::uint32_t row) {
+        if (space == std::string_view::npos) {
+            const std::uint32_t id = readCode(at);
+            marks[row] |= id == filterWord && *at <= 1 ? isFilter : beginsWithFilter;
+            return;
+        }
         const int rank = fieldRank(at, foldedFilter);
         marks[row] |= rank == 0 ? isFilter : rank == 1 ? beginsWithFilter : 0;
     };
@@ -647,7 +709,10 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     bool fieldStart = true;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx2) {
+    if (hasAvx512) {
+        from += forFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(), row,
+                                    fieldStart, rankField);
+    } else if (hasAvx2) {
         from += forFirstWordsAvx2(begin, rows_.size(), ByteSetTables(mayStart), canStart.data(),
                                   row, fieldStart, rankField);
     }

@@ -451,9 +451,9 @@ void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* ranks) const
     }
     const std::string beginning = std::string(1, '\0') + foldedFilter_;
     if (!hasBlobs) {
-        // The finder marks the text holding the NUL before each hit: the row before.
-        LiteralFinder(beginning).markTexts(block, beginsWithFilter, ranks + 1);
-        LiteralFinder(beginning + '\0').markTexts(block, isFilter, ranks + 1);
+        // The finder marks the text holding the NUL before each hit: the row before. A hit
+        // followed by a NUL is the whole text.
+        LiteralFinder(beginning).markTexts(block, beginsWithFilter, ranks + 1, isFilter);
         return;
     }
     const LiteralFinder finder(beginning);
@@ -467,10 +467,11 @@ void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* ranks) const
 }
 
 void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
-    ordered_.assign(rows_.begin(), rows_.end());
     if (foldedFilter_.empty()) {
+        ordered_.assign(rows_.begin(), rows_.end());
         return;
     }
+    ordered_.resize(rows_.size());
     exactPattern_.clear();
     prefixPattern_.clear();
     if (FilterPattern(foldedFilter_).hasWildcards()) {
@@ -484,14 +485,33 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
                                           : found == FoundIn::meanings ? std::span<const Level>()
                                                                        : ngokoOnly;
     const bool meanings = everyLevel || found == FoundIn::meanings;
-    std::array<std::size_t, 3> counts{};
-    const auto placeInGroups = [&](auto rankOfPlace) {
-        for (std::size_t at = 0; at < rows_.size(); ++at) {
-            ++counts[rankOfPlace(at)];
+    const std::uint32_t* const rows = rows_.data();
+    const std::size_t rowCount = rows_.size();
+    std::uint32_t* const ordered = ordered_.data();
+    const auto placeInGroups = [rows, rowCount, ordered](auto rankOfPlace) {
+        // The counts and the places to write to are kept in registers, not in an array a row
+        // would wait on the last row's write to.
+        std::size_t exact = 0;
+        std::size_t beginning = 0;
+        for (std::size_t at = 0; at < rowCount; ++at) {
+            const unsigned rank = rankOfPlace(at);
+            exact += std::size_t{rank == 0};
+            beginning += std::size_t{rank == 1};
         }
-        std::array<std::size_t, 3> next{0, counts[0], counts[0] + counts[1]};
-        for (std::size_t at = 0; at < rows_.size(); ++at) {
-            ordered_[next[rankOfPlace(at)]++] = rows_[at];
+        std::size_t nextExact = 0;
+        std::size_t nextBeginning = exact;
+        std::size_t nextRest = exact + beginning;
+        for (std::size_t at = 0; at < rowCount; ++at) {
+            // Without a branch: which group a row falls in cannot be foretold.
+            const unsigned rank = rankOfPlace(at);
+            const std::size_t isExact = 0 - std::size_t{rank == 0};
+            const std::size_t isBeginning = 0 - std::size_t{rank == 1};
+            const std::size_t isRest = 0 - std::size_t{rank == 2};
+            ordered[(nextExact & isExact) | (nextBeginning & isBeginning) | (nextRest & isRest)] =
+                rows[at];
+            nextExact -= isExact;
+            nextBeginning -= isBeginning;
+            nextRest -= isRest;
         }
     };
     if (exactPattern_.empty() && rows_.size() * rankingShare >= index_.rowCount()) {
@@ -504,9 +524,11 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
             index_.meanings().markBestRows(foldedFilter_, beginsWithFilter, isFilter,
                                            marks_.data());
         }
-        constexpr std::uint8_t rankOfMarks[4] = {2, 1, 0, 0};
-        placeInGroups(
-            [this, &rankOfMarks](std::size_t at) { return rankOfMarks[marks_[rows_[at]]]; });
+        const std::uint8_t* const marks = marks_.data();
+        placeInGroups([rows, marks](std::size_t at) {
+            // Marks 0: the rest (rank 2); 1: begins with the filter (1); 2 or 3: is it (0).
+            return (0x0012u >> (4u * marks[rows[at]])) & 15u;
+        });
         return;
     }
     // The rank of each row of the answer, then each group in list order.
@@ -514,7 +536,8 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
     for (std::size_t at = 0; at < rows_.size(); ++at) {
         marks_[at] = static_cast<std::uint8_t>(rankOf(rows_[at], levels, meanings));
     }
-    placeInGroups([this](std::size_t at) { return marks_[at]; });
+    const std::uint8_t* const ranks = marks_.data();
+    placeInGroups([ranks](std::size_t at) { return unsigned{ranks[at]}; });
 }
 
 } // namespace lookup
