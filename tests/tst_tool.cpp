@@ -313,11 +313,12 @@ private slots:
             << QStringList{"--explain"}
             << "Punapa sampeyan badhe nedha wonten griyanipun?\n"
                "Apa -> Punapa  [entry 7: apa]  alternatives: punapa, menapa\n"
-               "kowe -> sampeyan  [entry 4: kowe]  rules: pronoun\n"
+               "kowe -> sampeyan  [entry 4: kowe]  rules: pronoun: aku becomes kula, kowe "
+               "sampeyan (Krama Alus: panjenengan)\n"
                "arep -> badhe  [entry 5: arep]\n"
                "mangan -> nedha  [entry 2: mangan]\n"
                "ana -> wonten  [entry 6: ana]\n"
-               "omahe -> griyanipun  [entry 3: omah]  rules: -e / -ne -> -ipun / -nipun\n";
+               "omahe -> griyanipun  [entry 3: omah]  rules: -e / -ne becomes -ipun / -nipun\n";
     }
     void kramaRendersASentence() {
         QFETCH(QStringList, options);
@@ -349,9 +350,11 @@ private slots:
             "English TEXT, Example TEXT, ExampleKrama TEXT, Note TEXT, Source TEXT);"
             "INSERT INTO EntryDetails(Id, KramaAndhap) VALUES (2, 'nyuwun');");
         const Run run = runTool(dictionary.folder(), arguments << "--explain");
-        QCOMPARE(run.out, "kula nyuwun\naku -> kula  [entry 1: aku]  rules: pronoun\n"
-                          "njaluk -> nyuwun  [entry 2: njaluk]  rules: humble form for the "
-                          "speaker  alternatives: nyuwun, nedha\n");
+        QCOMPARE(run.out, "kula nyuwun\naku -> kula  [entry 1: aku]  rules: pronoun: aku becomes "
+                          "kula, kowe sampeyan (Krama Alus: panjenengan)\n"
+                          "njaluk -> nyuwun  [entry 2: njaluk]  rules: humble form (krama "
+                          "andhap): the speaker acts toward a respected person  alternatives: "
+                          "nyuwun, nedha\n");
     }
 
     void kramaRefusals_data() {

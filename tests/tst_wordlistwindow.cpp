@@ -327,7 +327,7 @@ private slots:
                                  offer = box->text();
                                  offered = box->checkBox() != nullptr &&
                                            box->checkBox()->isChecked() &&
-                                           box->checkBox()->text().contains("1 entries");
+                                           box->checkBox()->text().contains("1 entry ");
                                  for (QAbstractButton* button : box->buttons()) {
                                      if (button->text() == QStringLiteral("Import")) {
                                          QTest::mouseClick(button, Qt::LeftButton);
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(filled.details.english, std::string("eat"));
         QCOMPARE(filled.details.indonesian, std::string("makan"));
         QCOMPARE(table.find(4)->details.english, std::string("red"));
-        QVERIFY2(statusText(driver).endsWith("Filled the empty details of 1 entries."),
+        QVERIFY2(statusText(driver).endsWith("Filled the empty details of 1 entry."),
                  qPrintable(statusText(driver)));
 
         driver.window().findChild<QAction*>("mnuUndo")->trigger();
