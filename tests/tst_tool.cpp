@@ -357,6 +357,38 @@ private slots:
                           "nyuwun, nedha\n");
     }
 
+    // The check's findings, its summary and the explained rules speak the desktop's language.
+    void theCheckAndTheExplanationSpeakTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("check, Indonesian")
+            << QStringList{"check", "bad.tsv"} << "id" << 1
+            << "entri 1, \"tangan\": kolom Krama Madya memuat kata Krama Inggil \"asta\"\n"
+               "bad.tsv: 1 entri, 1 masalah\n";
+        QTest::newRow("check, English")
+            << QStringList{"check", "bad.tsv"} << "en" << 1
+            << "entry 1, \"tangan\": Krama Madya field holds the Krama Inggil word \"asta\"\n"
+               "bad.tsv: 1 entry, 1 problem\n";
+        QTest::newRow("explained, Javanese")
+            << QStringList{"krama", "--explain", "Lorvani.mdb", "omahe"} << "jv" << 0
+            << "griyanipun\nomahe -> griyanipun  [entri 1: omah]  aturan: -e / -ne dadi -ipun / "
+               "-nipun\n";
+    }
+    void theCheckAndTheExplanationSpeakTheDesktopsLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        TestDictionary dictionary({{"omah", "griya", "dalem"}});
+        writeTestFile(dictionary.folder() + "/bad.tsv", "tangan\tasta\tasta\n");
+        const Run run = runTool(dictionary.folder(), arguments, language);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
     void kramaRefusals_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");

@@ -856,10 +856,6 @@ Baca berkas sebagai Windows-1252?</translation>
         <translation>Tersedia setelah kamus selesai diperiksa (sesaat setelah mulai).</translation>
     </message>
     <message>
-        <source>Windows that are open now speak the new language once they are opened again.</source>
-        <translation>Jendela yang sedang terbuka memakai bahasa baru setelah dibuka lagi.</translation>
-    </message>
-    <message>
         <source>Pick a word first.</source>
         <translation>Pilih kata dulu.</translation>
     </message>

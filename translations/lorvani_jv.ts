@@ -856,10 +856,6 @@ Waca berkas minangka Windows-1252?</translation>
         <translation>Bisa dienggo sawisé kamus rampung dipriksa (sedhéla sawisé diwiwiti).</translation>
     </message>
     <message>
-        <source>Windows that are open now speak the new language once they are opened again.</source>
-        <translation>Jendhéla sing saiki kabukak nganggo basa anyar sawisé dibukak manèh.</translation>
-    </message>
-    <message>
         <source>Pick a word first.</source>
         <translation>Pilihen tembungé dhisik.</translation>
     </message>
