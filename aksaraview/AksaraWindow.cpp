@@ -164,7 +164,8 @@ void AksaraWindow::showForm(RowIndex index, const QString& text) {
             row.written =
                 QString::fromStdString(aksara::toAksara(form, {.spacesBetweenWords = sentence}));
         } catch (const aksara::TransliterationError& error) {
-            row.script->setToolTip(QString::fromUtf8(error.what()));
+            row.script->setToolTip(tr("Javanese script cannot write \u201C%1\u201D")
+                                       .arg(QString::fromStdString(error.letter())));
         }
     }
     const bool shown = !latin.isEmpty();

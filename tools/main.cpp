@@ -2,6 +2,7 @@
 // without the window. Run it with --help for the commands.
 
 #include "aksara/SearchKey.h"
+#include "aksara/TransliterationError.h"
 #include "aksara/Writing.h"
 #include "legacy/JetConversion.h"
 #include "listprint/ListSheet.h"
@@ -361,7 +362,13 @@ int writeInScript(const Arguments& arguments) {
     // One line per argument, so a list of words keeps its lines.
     const bool toLatin = arguments.options.contains("--latin");
     for (const std::string& text : arguments.operands) {
-        std::cout << (toLatin ? aksara::searchKeyOfAksara(text) : aksara::toAksara(text)) << '\n';
+        try {
+            std::cout << (toLatin ? aksara::searchKeyOfAksara(text) : aksara::toAksara(text))
+                      << '\n';
+        } catch (const aksara::TransliterationError& error) {
+            throw Refusal(
+                said(Texts::tr("cannot write \"%1\" in Javanese script").arg(q(error.letter()))));
+        }
     }
     return 0;
 }

@@ -661,6 +661,10 @@ Baca berkas sebagai Windows-1252?</translation>
         <source>(this form has a letter Javanese script cannot write)</source>
         <translation>(bentuk ini memuat huruf yang tidak dapat ditulis dengan aksara Jawa)</translation>
     </message>
+    <message>
+        <source>Javanese script cannot write “%1”</source>
+        <translation>Aksara Jawa tidak dapat menulis “%1”</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1465,6 +1469,10 @@ kutipan tidak diperiksa.</translation>
         <source>alternatives: %1</source>
         <translation>pilihan lain: %1</translation>
     </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Javanese script</source>
+        <translation>tidak dapat menulis &quot;%1&quot; dalam aksara Jawa</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::DetailsPanel</name>
@@ -1855,6 +1863,29 @@ Dicari di:</translation>
         <translation>
             <numerusform>%n masalah</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tools::SourceList</name>
+    <message>
+        <source>expected the Ngoko word, the forms and the cited work separated by tabs</source>
+        <translation>seharusnya kata Ngoko, bentuk-bentuknya, dan karya yang dikutip, dipisahkan tab</translation>
+    </message>
+    <message>
+        <source>the forms are written &quot;krama / krama inggil&quot;, then &quot; / krama andhap&quot; when there is a humble form</source>
+        <translation>bentuknya ditulis &quot;krama / krama inggil&quot;, lalu &quot; / krama andhap&quot; bila ada bentuk andhap</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>tidak dapat membaca %1</translation>
+    </message>
+    <message>
+        <source>expected a Ngoko word, then what was looked for</source>
+        <translation>seharusnya kata Ngoko, lalu apa yang sudah dicari</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, baris %2: %3</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,10 @@ Waca berkas minangka Windows-1252?</translation>
         <source>(this form has a letter Javanese script cannot write)</source>
         <translation>(tembung iki ngemot aksara sing ora bisa ditulis nganggo aksara Jawa)</translation>
     </message>
+    <message>
+        <source>Javanese script cannot write “%1”</source>
+        <translation>Aksara Jawa ora bisa nulis “%1”</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1466,6 +1470,10 @@ dhaptar; tanpa kutipan kuwi, kutipan ora dipriksa.</translation>
         <source>alternatives: %1</source>
         <translation>pilihan liya: %1</translation>
     </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Javanese script</source>
+        <translation>ora bisa nulis &quot;%1&quot; nganggo aksara Jawa</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::DetailsPanel</name>
@@ -1856,6 +1864,29 @@ Digolèki ing:</translation>
         <translation>
             <numerusform>%n masalah</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tools::SourceList</name>
+    <message>
+        <source>expected the Ngoko word, the forms and the cited work separated by tabs</source>
+        <translation>mesthiné tembung Ngoko, wujud-wujudé, lan karya sing dikutip, dipisah tab</translation>
+    </message>
+    <message>
+        <source>the forms are written &quot;krama / krama inggil&quot;, then &quot; / krama andhap&quot; when there is a humble form</source>
+        <translation>wujudé ditulis &quot;krama / krama inggil&quot;, banjur &quot; / krama andhap&quot; yèn ana tembung andhap</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>ora bisa maca %1</translation>
+    </message>
+    <message>
+        <source>expected a Ngoko word, then what was looked for</source>
+        <translation>mesthiné tembung Ngoko, banjur apa sing wis digolèki</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, larik %2: %3</translation>
     </message>
 </context>
 <context>
