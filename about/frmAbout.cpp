@@ -7,6 +7,7 @@
 #include "services/FailureGuard.h"
 #include "ui_frmAbout.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 
 frmAbout::frmAbout(QWidget* parent)
@@ -42,6 +43,13 @@ void frmAbout::cmdOK_Click() {
 
 void frmAbout::Command1_Click() {
     about::openHelpDocument();
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {

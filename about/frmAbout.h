@@ -18,6 +18,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Its added texts follow the language; the drawn ones are the same in every language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void cmdOK_Click();

@@ -141,8 +141,7 @@ void scanLatin(std::string_view latin, UnknownLetters unknown, LatinSink& sink) 
             sink.joiner();
         } else if (!isZeroWidth(value)) {
             if (isOtherLatinLetter(value) && unknown == UnknownLetters::refuse) {
-                throw TransliterationError("cannot write \"" + std::string(typed) +
-                                           "\" in Javanese script");
+                throw TransliterationError(std::string(typed));
             }
             sink.other(typed);
         }

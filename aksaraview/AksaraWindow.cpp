@@ -6,6 +6,7 @@
 #include "aksara/Writing.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,20 +35,15 @@ AksaraWindow::AksaraWindow(QWidget* parent, FontCheck fontCheck)
     : QWidget(parent, Qt::Tool)
     , fontInstalled_(fontCheck(QString::fromLatin1(scriptFontFamily))) {
     setObjectName(QStringLiteral("frmAksara"));
-    setWindowTitle(tr("Aksara Jawa"));
     auto* layout = new QVBoxLayout(this);
 
-    fontMissing_ = new QLabel(
-        tr("Javanese script needs the font %1, which is not installed. Install the package %2 "
-           "(for example: sudo apt install %2) and open this window again.")
-            .arg(QString::fromLatin1(scriptFontFamily), QString::fromLatin1(scriptFontPackage)),
-        this);
+    fontMissing_ = new QLabel(this);
     fontMissing_->setObjectName(QStringLiteral("lblFontMissing"));
     fontMissing_->setWordWrap(true);
     fontMissing_->setVisible(!fontInstalled_);
     layout->addWidget(fontMissing_);
 
-    nothingShown_ = new QLabel(tr("Pick a word in the list to see it in Javanese script."), this);
+    nothingShown_ = new QLabel(this);
     nothingShown_->setObjectName(QStringLiteral("lblNothingShown"));
     layout->addWidget(nothingShown_);
 
@@ -56,12 +52,12 @@ AksaraWindow::AksaraWindow(QWidget* parent, FontCheck fontCheck)
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     layout->addStretch();
-    makeRow(ngoko, tr("Ngoko"), QStringLiteral("Ngoko"));
-    makeRow(kramaMadya, tr("Krama Madya"), QStringLiteral("KramaMadya"));
-    makeRow(kramaInggil, tr("Krama Inggil"), QStringLiteral("KramaInggil"));
-    makeRow(kramaAndhap, tr("Krama Andhap (humble)"), QStringLiteral("KramaAndhap"));
-    makeRow(example, tr("Example"), QStringLiteral("Example"));
-    makeRow(exampleKrama, tr("Example in Krama"), QStringLiteral("ExampleKrama"));
+    makeRow(ngoko, QStringLiteral("Ngoko"));
+    makeRow(kramaMadya, QStringLiteral("KramaMadya"));
+    makeRow(kramaInggil, QStringLiteral("KramaInggil"));
+    makeRow(kramaAndhap, QStringLiteral("KramaAndhap"));
+    makeRow(example, QStringLiteral("Example"));
+    makeRow(exampleKrama, QStringLiteral("ExampleKrama"));
     for (int index = 0; index < rowCount; ++index) {
         const FormRow& row = rows_[std::size_t(index)];
         grid->addWidget(row.name, index, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -70,7 +66,40 @@ AksaraWindow::AksaraWindow(QWidget* parent, FontCheck fontCheck)
         grid->addWidget(row.copy, index, 3, Qt::AlignVCenter);
     }
     clearEntry();
+    retranslate();
     resize(960, 640);
+}
+
+void AksaraWindow::retranslate() {
+    setWindowTitle(tr("Aksara Jawa"));
+    fontMissing_->setText(
+        tr("Javanese script needs the font %1, which is not installed. Install the package %2 "
+           "(for example: sudo apt install %2) and open this window again.")
+            .arg(QString::fromLatin1(scriptFontFamily), QString::fromLatin1(scriptFontPackage)));
+    nothingShown_->setText(tr("Pick a word in the list to see it in Javanese script."));
+    const std::array<QString, rowCount> names = {tr("Ngoko"),        tr("Krama Madya"),
+                                                 tr("Krama Inggil"), tr("Krama Andhap (humble)"),
+                                                 tr("Example"),      tr("Example in Krama")};
+    for (int index = 0; index < rowCount; ++index) {
+        FormRow& row = rows_[std::size_t(index)];
+        row.name->setText(names[std::size_t(index)]);
+        row.copy->setText(tr("Copy"));
+        row.copy->setToolTip(tr("Copy the script of %1").arg(names[std::size_t(index)]));
+        if (row.written.isEmpty()) {
+            row.script->setText(unwritable());
+        }
+    }
+}
+
+void AksaraWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+QString AksaraWindow::unwritable() {
+    return tr("(this form has a letter Javanese script cannot write)");
 }
 
 AksaraWindow::~AksaraWindow() = default;
@@ -86,10 +115,10 @@ AksaraWindow* AksaraWindow::showFor(QWidget* owner) {
     return window;
 }
 
-void AksaraWindow::makeRow(RowIndex index, const QString& name, const QString& objectSuffix) {
+void AksaraWindow::makeRow(RowIndex index, const QString& objectSuffix) {
     FormRow& row = rows_[std::size_t(index)];
     const bool sentence = index == example || index == exampleKrama;
-    row.name = new QLabel(name, this);
+    row.name = new QLabel(this);
     row.name->setObjectName(QStringLiteral("lblName") + objectSuffix);
     QFont nameFont = row.name->font();
     nameFont.setPointSize(latinPointSize);
@@ -109,9 +138,8 @@ void AksaraWindow::makeRow(RowIndex index, const QString& name, const QString& o
     QFont latinFont = row.latin->font();
     latinFont.setPointSize(latinPointSize);
     row.latin->setFont(latinFont);
-    row.copy = new QPushButton(tr("Copy"), this);
+    row.copy = new QPushButton(this);
     row.copy->setObjectName(QStringLiteral("cmdCopy") + objectSuffix);
-    row.copy->setToolTip(tr("Copy the script of %1").arg(name));
     connect(row.copy, &QPushButton::clicked, this, [this, index] {
         QGuiApplication::clipboard()->setText(rows_[std::size_t(index)].written);
     });
@@ -136,13 +164,13 @@ void AksaraWindow::showForm(RowIndex index, const QString& text) {
             row.written =
                 QString::fromStdString(aksara::toAksara(form, {.spacesBetweenWords = sentence}));
         } catch (const aksara::TransliterationError& error) {
-            row.script->setToolTip(QString::fromUtf8(error.what()));
+            row.script->setToolTip(tr("Javanese script cannot write \u201C%1\u201D")
+                                       .arg(QString::fromStdString(error.letter())));
         }
     }
     const bool shown = !latin.isEmpty();
     const bool written = !row.written.isEmpty();
-    row.script->setText(written ? row.written
-                                : tr("(this form has a letter Javanese script cannot write)"));
+    row.script->setText(written ? row.written : unwritable());
     if (!written) {
         row.script->setFont(font());
     } else {

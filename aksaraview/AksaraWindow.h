@@ -33,6 +33,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // One form: its name, its script, its Latin and the button that copies the script.
@@ -45,8 +46,12 @@ private:
     };
     enum RowIndex { ngoko, kramaMadya, kramaInggil, kramaAndhap, example, exampleKrama, rowCount };
 
-    void makeRow(RowIndex index, const QString& name, const QString& objectSuffix);
+    // Says every text of the window in the language in use.
+    void retranslate();
+    void makeRow(RowIndex index, const QString& objectSuffix);
     void showForm(RowIndex index, const QString& latin);
+    // What stands for a form that Javanese script cannot write.
+    static QString unwritable();
 
     bool fontInstalled_;
     QLabel* fontMissing_ = nullptr;

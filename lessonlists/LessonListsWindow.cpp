@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,17 +28,29 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace lessonlists {
 
 namespace {
 
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* made = new QPushButton(text, parent);
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* made = new QPushButton(parent);
     made->setObjectName(QString::fromLatin1(name));
     return made;
 }
+
+QLabel* label(const char* name, QWidget* parent) {
+    auto* made = new QLabel(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+// The sheets a list prints as, in the order of the choice.
+constexpr std::array<listprint::SheetColumn, 4> worksheetColumns = {
+    listprint::SheetColumn::Ngoko, listprint::SheetColumn::KramaMadya,
+    listprint::SheetColumn::KramaInggil, listprint::SheetColumn::Meaning};
 
 QString quoted(const std::string& name) {
     return QString::fromStdString(name);
@@ -54,12 +67,10 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     , words_(new ListWordsModel(this))
     , sheetKind_(new QComboBox(this))
     , status_(new QLabel(this))
-    , addAction_(new QAction(tr("&Add picked word"), this)) {
+    , addAction_(new QAction(this)) {
     setObjectName(QStringLiteral("frmLessonLists"));
-    setWindowTitle(tr("Lesson lists"));
     lists_->setObjectName(QStringLiteral("lstLists"));
     name_->setObjectName(QStringLiteral("txtListName"));
-    name_->setPlaceholderText(tr("Name of the list"));
     name_->setMaxLength(255);
     wordsView_->setObjectName(QStringLiteral("lstListWords"));
     wordsView_->setModel(words_);
@@ -70,30 +81,25 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     wordsView_->setDragDropMode(QAbstractItemView::DragDrop);
     wordsView_->setDefaultDropAction(Qt::MoveAction);
     sheetKind_->setObjectName(QStringLiteral("cboSheet"));
-    sheetKind_->addItem(tr("Table of every form"));
-    for (const listprint::SheetColumn column :
-         {listprint::SheetColumn::Ngoko, listprint::SheetColumn::KramaMadya,
-          listprint::SheetColumn::KramaInggil, listprint::SheetColumn::Meaning}) {
-        sheetKind_->addItem(
-            tr("Worksheet: %1 left empty").arg(listprint::ListSheet::columnTitle(column)),
-            static_cast<int>(column));
+    sheetKind_->addItem(QString());
+    for (const listprint::SheetColumn column : worksheetColumns) {
+        sheetKind_->addItem(QString(), static_cast<int>(column));
     }
     status_->setObjectName(QStringLiteral("lblListStatus"));
     status_->setWordWrap(true);
     addAction_->setObjectName(QStringLiteral("actAddToList"));
-    addAction_->setShortcut(QKeySequence(tr("Ctrl+D")));
     addAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(addAction_);
 
-    QPushButton* newButton = button(tr("&New list"), "cmdNewList", this);
-    QPushButton* renameButton = button(tr("&Rename"), "cmdRenameList", this);
-    QPushButton* deleteButton = button(tr("&Delete list"), "cmdDeleteList", this);
-    QPushButton* addButton = button(tr("&Add picked word"), "cmdAddToList", this);
-    QPushButton* removeButton = button(tr("Re&move word"), "cmdRemoveFromList", this);
-    QPushButton* exportButton = button(tr("&Export…"), "cmdExportList", this);
-    QPushButton* importButton = button(tr("&Import…"), "cmdImportList", this);
-    QPushButton* printButton = button(tr("&Print…"), "cmdPrintList", this);
-    QPushButton* pdfButton = button(tr("PD&F…"), "cmdListPdf", this);
+    QPushButton* newButton = button("cmdNewList", this);
+    QPushButton* renameButton = button("cmdRenameList", this);
+    QPushButton* deleteButton = button("cmdDeleteList", this);
+    QPushButton* addButton = button("cmdAddToList", this);
+    QPushButton* removeButton = button("cmdRemoveFromList", this);
+    QPushButton* exportButton = button("cmdExportList", this);
+    QPushButton* importButton = button("cmdImportList", this);
+    QPushButton* printButton = button("cmdPrintList", this);
+    QPushButton* pdfButton = button("cmdListPdf", this);
 
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(newButton);
@@ -112,8 +118,8 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     fileButtons->addWidget(pdfButton);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Lists"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("Words (drag to reorder)"), this), 0, 1);
+    grid->addWidget(label("lblLists", this), 0, 0);
+    grid->addWidget(label("lblListWords", this), 0, 1);
     grid->addWidget(lists_, 1, 0);
     grid->addWidget(wordsView_, 1, 1);
     auto* left = new QVBoxLayout;
@@ -126,6 +132,7 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     layout->addLayout(grid);
     layout->addLayout(fileButtons);
     layout->addWidget(status_);
+    retranslate();
     resize(720, 460);
 
     connect(newButton, &QPushButton::clicked, this, &LessonListsWindow::newList);
@@ -156,6 +163,41 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
 }
 
 LessonListsWindow::~LessonListsWindow() = default;
+
+void LessonListsWindow::retranslate() {
+    setWindowTitle(tr("Lesson lists"));
+    name_->setPlaceholderText(tr("Name of the list"));
+    addAction_->setText(tr("&Add picked word"));
+    addAction_->setShortcut(QKeySequence(tr("Ctrl+D")));
+    const std::pair<const char*, QString> buttons[] = {{"cmdNewList", tr("&New list")},
+                                                       {"cmdRenameList", tr("&Rename")},
+                                                       {"cmdDeleteList", tr("&Delete list")},
+                                                       {"cmdAddToList", tr("&Add picked word")},
+                                                       {"cmdRemoveFromList", tr("Re&move word")},
+                                                       {"cmdExportList", tr("&Export…")},
+                                                       {"cmdImportList", tr("&Import…")},
+                                                       {"cmdPrintList", tr("&Print…")},
+                                                       {"cmdListPdf", tr("PD&F…")}};
+    for (const auto& [name, text] : buttons) {
+        findChild<QPushButton*>(QString::fromLatin1(name))->setText(text);
+    }
+    findChild<QLabel*>(QStringLiteral("lblLists"))->setText(tr("Lists"));
+    findChild<QLabel*>(QStringLiteral("lblListWords"))->setText(tr("Words (drag to reorder)"));
+    sheetKind_->setItemText(0, tr("Table of every form"));
+    for (std::size_t i = 0; i < worksheetColumns.size(); ++i) {
+        sheetKind_->setItemText(static_cast<int>(i + 1),
+                                tr("Worksheet: %1 left empty")
+                                    .arg(listprint::ListSheet::columnTitle(worksheetColumns[i])));
+    }
+}
+
+void LessonListsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
 
 void LessonListsWindow::setScriptWriter(std::function<std::string(std::string_view)> toAksara) {
     toAksara_ = std::move(toAksara);

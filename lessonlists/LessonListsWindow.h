@@ -54,7 +54,12 @@ public:
     // The chosen list as a sheet, as printed and saved.
     std::optional<listprint::ListSheet> sheetOfChosen() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Says every text of the window in the language in use.
+    void retranslate();
     void refresh();
     void showWords();
     void newList();

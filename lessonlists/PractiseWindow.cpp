@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace lessonlists {
 
@@ -28,8 +30,14 @@ QString text(const std::string& form) {
     return QString::fromStdString(form).simplified();
 }
 
-QPushButton* button(const QString& label, const char* name, QWidget* parent) {
-    auto* made = new QPushButton(label, parent);
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* made = new QPushButton(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+QLabel* label(const char* name, QWidget* parent) {
+    auto* made = new QLabel(parent);
     made->setObjectName(QString::fromLatin1(name));
     return made;
 }
@@ -44,19 +52,18 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     , prompt_(new QLabel(this))
     , answer_(new QLineEdit(this))
     , verdict_(new QLabel(this))
-    , check_(button(tr("&Check"), "cmdCheck", this))
-    , reveal_(button(tr("&Reveal"), "cmdReveal", this))
-    , known_(button(tr("I &knew it"), "cmdKnown", this))
-    , unknown_(button(tr("&Not yet"), "cmdNotKnown", this))
+    , check_(button("cmdCheck", this))
+    , reveal_(button("cmdReveal", this))
+    , known_(button("cmdKnown", this))
+    , unknown_(button("cmdNotKnown", this))
     , chart_(new BoxChart(this)) {
     setObjectName(QStringLiteral("frmPractise"));
-    setWindowTitle(tr("Practise"));
     source_->setObjectName(QStringLiteral("cboPracticeSource"));
     direction_->setObjectName(QStringLiteral("cboDirection"));
-    direction_->addItem(tr("Ngoko → Krama Madya"), int(Direction::NgokoToKramaMadya));
-    direction_->addItem(tr("Ngoko → Krama Inggil"), int(Direction::NgokoToKramaInggil));
-    direction_->addItem(tr("Krama → Ngoko"), int(Direction::KramaToNgoko));
-    direction_->addItem(tr("Meaning → Ngoko"), int(Direction::MeaningToNgoko));
+    for (const Direction direction : {Direction::NgokoToKramaMadya, Direction::NgokoToKramaInggil,
+                                      Direction::KramaToNgoko, Direction::MeaningToNgoko}) {
+        direction_->addItem(QString(), int(direction));
+    }
     prompt_->setObjectName(QStringLiteral("lblPrompt"));
     QFont large = prompt_->font();
     large.setPointSizeF(large.pointSizeF() * 1.8);
@@ -64,14 +71,13 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     answer_->setObjectName(QStringLiteral("txtAnswer"));
-    answer_->setPlaceholderText(tr("Type the answer and press Enter"));
     verdict_->setObjectName(QStringLiteral("lblVerdict"));
     verdict_->setAlignment(Qt::AlignCenter);
     verdict_->setWordWrap(true);
 
     auto* choices = new QFormLayout;
-    choices->addRow(tr("Words:"), source_);
-    choices->addRow(tr("Direction:"), direction_);
+    choices->addRow(label("lblSource", this), source_);
+    choices->addRow(label("lblDirection", this), direction_);
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(answer_);
     answerRow->addWidget(check_);
@@ -87,7 +93,7 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     layout->addLayout(answerRow);
     layout->addWidget(verdict_);
     layout->addLayout(markRow);
-    layout->addWidget(new QLabel(tr("Words in each box:"), this));
+    layout->addWidget(label("lblBoxes", this));
     layout->addWidget(chart_);
     resize(460, 420);
 
@@ -98,7 +104,49 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     connect(reveal_, &QPushButton::clicked, this, &PractiseWindow::reveal);
     connect(known_, &QPushButton::clicked, this, [this] { mark(true); });
     connect(unknown_, &QPushButton::clicked, this, [this] { mark(false); });
+    retranslate();
     restart();
+}
+
+void PractiseWindow::retranslate() {
+    setWindowTitle(tr("Practise"));
+    check_->setText(tr("&Check"));
+    reveal_->setText(tr("&Reveal"));
+    known_->setText(tr("I &knew it"));
+    unknown_->setText(tr("&Not yet"));
+    const std::array<QString, 4> directions = {tr("Ngoko → Krama Madya"),
+                                               tr("Ngoko → Krama Inggil"), tr("Krama → Ngoko"),
+                                               tr("Meaning → Ngoko")};
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        direction_->setItemText(static_cast<int>(i), directions[i]);
+    }
+    answer_->setPlaceholderText(tr("Type the answer and press Enter"));
+    findChild<QLabel*>(QStringLiteral("lblSource"))->setText(tr("Words:"));
+    findChild<QLabel*>(QStringLiteral("lblDirection"))->setText(tr("Direction:"));
+    findChild<QLabel*>(QStringLiteral("lblBoxes"))->setText(tr("Words in each box:"));
+    if (const int whole = source_->findData(wholeDictionary); whole >= 0) {
+        source_->setItemText(whole, wholeDictionaryText());
+    }
+    if (!current_) {
+        prompt_->setText(idlePrompt());
+    }
+}
+
+void PractiseWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showChart();
+    }
+    QWidget::changeEvent(event);
+}
+
+QString PractiseWindow::idlePrompt() const {
+    return words_.empty() ? tr("No words to practise in this direction.")
+                          : tr("Done for today: no word is due.");
+}
+
+QString PractiseWindow::wholeDictionaryText() {
+    return tr("The whole dictionary");
 }
 
 void PractiseWindow::setToday(std::int64_t julianDay) {
@@ -129,7 +177,7 @@ void PractiseWindow::restart() {
     const qint64 chosen =
         source_->count() > 0 ? source_->currentData().toLongLong() : wholeDictionary;
     source_->clear();
-    source_->addItem(tr("The whole dictionary"), wholeDictionary);
+    source_->addItem(wholeDictionaryText(), wholeDictionary);
     for (const store::ListSummary& list : store::LessonLists(session_.connection()).all()) {
         source_->addItem(QString::fromStdString(list.name), qint64(list.id));
     }
@@ -211,8 +259,7 @@ void PractiseWindow::nextCard() {
     check_->setEnabled(asking);
     reveal_->setEnabled(asking);
     if (!asking) {
-        prompt_->setText(words_.empty() ? tr("No words to practise in this direction.")
-                                        : tr("Done for today: no word is due."));
+        prompt_->setText(idlePrompt());
     } else {
         prompt_->setText(cards_.at(*current_).prompt);
         answer_->setFocus();

@@ -44,6 +44,9 @@ public:
 
     static QString directionKey(Direction direction);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Card {
         QString prompt;
@@ -51,6 +54,11 @@ private:
     };
     std::optional<Card> cardOf(const store::EntryForms& forms) const;
     Direction direction() const;
+    // Says every text of the window in the language in use.
+    void retranslate();
+    // What the prompt says when no word is asked.
+    QString idlePrompt() const;
+    static QString wholeDictionaryText();
     void loadWords();
     void nextCard();
     void check();

@@ -611,21 +611,6 @@ void frmMain::retranslate() {
     }
     enableChanges();
     showListOutcome(searchPane_->searchBox()->text());
-    // The other windows are made anew in the language when next opened; one open now keeps
-    // what it says until then.
-    bool openElsewhere = false;
-    for (QWidget* other : std::initializer_list<QWidget*>{lessonLists_, practise_, about_}) {
-        if (other != nullptr && other->isVisible()) {
-            openElsewhere = true;
-        } else if (other != nullptr) {
-            delete other;
-        }
-    }
-    openElsewhere = companions_->dropHidden() || openElsewhere;
-    if (openElsewhere) {
-        showStatus(tr("Windows that are open now speak the new language once they are opened "
-                      "again."));
-    }
 }
 
 void frmMain::txtSearch_Change() {

@@ -2,46 +2,6 @@
 
 namespace sentence {
 
-std::string_view ruleName(Rule rule) {
-    switch (rule) {
-    case Rule::phrase:
-        return "multi-word entry";
-    case Rule::passive:
-        return "di- -> dipun-";
-    case Rule::possessive:
-        return "-e / -ne -> -ipun / -nipun";
-    case Rule::causative:
-        return "-ake -> -aken";
-    case Rule::firstPersonPossessive:
-        return "-ku -> kula";
-    case Rule::secondPersonPossessive:
-        return "-mu -> sampeyan / panjenengan";
-    case Rule::firstPersonActor:
-        return "dak- / tak- -> kula + root";
-    case Rule::secondPersonActor:
-        return "kok- / ko- -> sampeyan / panjenengan + root";
-    case Rule::imperative:
-        return "imperative -en / -a -> addressee + root";
-    case Rule::imperativeCausative:
-        return "imperative -na -> addressee + root + -aken";
-    case Rule::pronoun:
-        return "pronoun";
-    case Rule::honorific:
-        return "Krama Inggil for the respected person";
-    case Rule::humble:
-        return "humble form for the speaker";
-    case Rule::speakerKeepsKrama:
-        return "no Krama Inggil for the speaker";
-    case Rule::name:
-        return "name, kept";
-    case Rule::number:
-        return "number, kept";
-    case Rule::unknown:
-        return "no entry, kept";
-    }
-    return "";
-}
-
 RuleGroup ruleGroup(Rule rule) {
     switch (rule) {
     case Rule::phrase:

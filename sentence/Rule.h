@@ -29,8 +29,6 @@ enum class Rule : std::uint8_t {
 
 enum class RuleGroup : std::uint8_t { dictionary, affixes, pronouns, honorificAndHumble, kept };
 
-// A short name of the rule, in English, as the tool prints it: "-e / -ne -> -ipun / -nipun".
-std::string_view ruleName(Rule rule);
 RuleGroup ruleGroup(Rule rule);
 std::string_view ruleGroupName(RuleGroup group);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -63,9 +64,7 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
     , alternativesMenu_(new QMenu(this))
     , unknownWordMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("frmSentenceHelper"));
-    setWindowTitle(tr("Sentence helper"));
     ngoko_->setObjectName(QStringLiteral("txtNgoko"));
-    ngoko_->setPlaceholderText(tr("Type or paste Ngoko here, one or more sentences."));
     explanation_->setObjectName(QStringLiteral("lblExplanation"));
     explanation_->setWordWrap(true);
     explanation_->setTextFormat(Qt::RichText);
@@ -74,7 +73,8 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
     unknownWordMenu_->setObjectName(QStringLiteral("mnuUnknownWord"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* ngokoLabel = new QLabel(tr("&Ngoko"), this);
+    auto* ngokoLabel = new QLabel(this);
+    ngokoLabel->setObjectName(QStringLiteral("lblNgoko"));
     ngokoLabel->setBuddy(ngoko_);
     layout->addWidget(ngokoLabel);
     layout->addWidget(ngoko_, 2);
@@ -83,7 +83,6 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
         {sentence::Level::krama, QStringLiteral("Krama")},
         {sentence::Level::kramaAlus, QStringLiteral("KramaAlus")},
     }};
-    const std::array<QString, levelCount> titles = {tr("&Krama"), tr("Krama &Alus")};
     for (std::size_t i = 0; i < levelCount; ++i) {
         Output& output = outputs_[i];
         output.level = levels[i].first;
@@ -93,14 +92,14 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
         output.view->setTextInteractionFlags(Qt::TextBrowserInteraction);
         output.view->viewport()->installEventFilter(this);
         output.view->viewport()->setMouseTracking(true);
-        output.copy = new QPushButton(tr("Copy"), this);
+        output.copy = new QPushButton(this);
         output.copy->setObjectName(QStringLiteral("cmdCopy") + levels[i].second);
-        output.copy->setToolTip(tr("Copy this rendering to the clipboard"));
 
         auto* header = new QHBoxLayout;
-        auto* title = new QLabel(titles[i], this);
-        title->setBuddy(output.view);
-        header->addWidget(title);
+        output.title = new QLabel(this);
+        output.title->setObjectName(QStringLiteral("lbl") + levels[i].second);
+        output.title->setBuddy(output.view);
+        header->addWidget(output.title);
         header->addStretch();
         header->addWidget(output.copy);
         layout->addLayout(header);
@@ -117,6 +116,7 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
     layout->addWidget(explanation_);
 
     connect(ngoko_, &QPlainTextEdit::textChanged, this, &SentenceHelperWindow::renderAll);
+    retranslate();
     resize(560, 520);
     restoreSettings();
     renderAll();
@@ -124,6 +124,27 @@ SentenceHelperWindow::SentenceHelperWindow(LexiconSource lexicon, QWidget* paren
 
 SentenceHelperWindow::~SentenceHelperWindow() {
     saveSettings();
+}
+
+void SentenceHelperWindow::retranslate() {
+    setWindowTitle(tr("Sentence helper"));
+    ngoko_->setPlaceholderText(tr("Type or paste Ngoko here, one or more sentences."));
+    findChild<QLabel*>(QStringLiteral("lblNgoko"))->setText(tr("&Ngoko"));
+    const std::array<QString, levelCount> titles = {tr("&Krama"), tr("Krama &Alus")};
+    for (std::size_t i = 0; i < levelCount; ++i) {
+        outputs_[i].title->setText(titles[i]);
+        outputs_[i].copy->setText(tr("Copy"));
+        outputs_[i].copy->setToolTip(tr("Copy this rendering to the clipboard"));
+    }
+    // An explanation shown is said again when its word is next pointed at.
+    explanation_->clear();
+}
+
+void SentenceHelperWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void SentenceHelperWindow::refresh() {

@@ -44,6 +44,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -53,10 +54,13 @@ private:
         sentence::Level level;
         QTextBrowser* view = nullptr;
         QPushButton* copy = nullptr;
+        QLabel* title = nullptr;
         sentence::Rendering rendering;
         sentence::Choices choices;
     };
 
+    // Says every text of the window in the language in use.
+    void retranslate();
     void renderAll();
     void render(Output& output);
     // The output word at a point of the view's viewport, or -1.

@@ -233,6 +233,7 @@ private slots:
         } catch (const aksara::TransliterationError& error) {
             QCOMPARE(QString::fromUtf8(error.what()),
                      QString::fromUtf8("cannot write \"ñ\" in Javanese script"));
+            QCOMPARE(error.letter(), std::string("ñ"));
         }
         QVERIFY(aksara::toAksara("").empty());
     }

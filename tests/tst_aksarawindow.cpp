@@ -150,6 +150,8 @@ private slots:
         QCOMPARE(label(window, "lblLatinKramaInggil")->text(), QStringLiteral("putra"));
         // A letter the script has none for: said so, and nothing to copy.
         QVERIFY(label(window, "lblScriptExample")->text().contains(QStringLiteral("cannot")));
+        QCOMPARE(label(window, "lblScriptExample")->toolTip(),
+                 QString::fromUtf8("Javanese script cannot write \u201C\u00F1\u201D"));
         QVERIFY(!button(window, "cmdCopyExample")->isEnabled());
         QVERIFY(button(window, "cmdCopyNgoko")->isEnabled());
     }

@@ -2,6 +2,7 @@
 #include "tools/DictionaryCheck.h"
 #include "tools/KnownWords.h"
 #include "tools/SourceList.h"
+#include "translations/UiLanguage.h"
 #include "wordlists/WordListReader.h"
 
 #include <QTemporaryDir>
@@ -95,6 +96,9 @@ class DictionaryCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The summary's counts in English, with its plural forms, as the command writes them.
+    void initTestCase() { translations::useLanguage(QStringLiteral("en")); }
+
     void theStarterDictionaryPassesTheCheck() {
         const std::filesystem::path starter = LORVANI_SOURCE_DIR "/data/starter-dictionary.tsv";
         const auto entries = DictionaryCheck::readFile(starter);
@@ -496,7 +500,7 @@ private slots:
         QVERIFY2(out.str().find("entry 1, \"tangan\": Krama Madya field holds the Krama Inggil "
                                 "word \"asta\"\n") != std::string::npos,
                  out.str().c_str());
-        QVERIFY2(out.str().find("1 entries, 1 problem\n") != std::string::npos, out.str().c_str());
+        QVERIFY2(out.str().find("1 entry, 1 problem\n") != std::string::npos, out.str().c_str());
 
         // A word list's header line is not an entry, and its escapes are read as import reads them.
         std::ostringstream clean;
@@ -505,7 +509,7 @@ private slots:
                                                 "tangan\ttangan\tasta\ta\\\\b\n"),
                                       clean),
                  0);
-        QVERIFY2(clean.str().find("1 entries, no problems found") != std::string::npos,
+        QVERIFY2(clean.str().find("1 entry, no problems found") != std::string::npos,
                  clean.str().c_str());
     }
 

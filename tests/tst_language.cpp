@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -196,6 +197,73 @@ private slots:
             QCOMPARE(said.value("drawn"), english.value("drawn"));
             QCOMPARE(said.value("saveAlert"), english.value("saveAlert"));
         }
+    }
+
+    // A window open while the language changes says its texts in the new one at once.
+    void openWindowsFollowTheLanguageMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("element"); // empty: the window's title
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("indonesian");
+        QTest::newRow("lesson lists") << "mnuLists"
+                                      << "frmLessonLists"
+                                      << "cmdNewList"
+                                      << "&New list"
+                                      << "Daftar &baru";
+        QTest::newRow("practise") << "mnuPractise"
+                                  << "frmPractise"
+                                  << ""
+                                  << "Practise"
+                                  << "Latihan";
+        QTest::newRow("sentence helper") << "mnuSentence"
+                                         << "frmSentenceHelper"
+                                         << ""
+                                         << "Sentence helper"
+                                         << "Pembantu kalimat";
+        QTest::newRow("script") << "mnuAksara"
+                                << "frmAksara"
+                                << "lblNothingShown"
+                                << "Pick a word in the list to see it in Javanese script."
+                                << "Pilih kata di daftar untuk melihatnya dalam aksara Jawa.";
+        QTest::newRow("about") << "mnuAbout"
+                               << "frmAbout"
+                               << "Label2"
+                               << "Help: F1"
+                               << "Bantuan: F1";
+    }
+    void openWindowsFollowTheLanguageMenu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
+        QFETCH(QString, element);
+        QFETCH(QString, english);
+        QFETCH(QString, indonesian);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        driver.window().findChild<QAction*>(menu)->trigger();
+        QPointer<QWidget> opened;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == window && widget->isWindow()) {
+                opened = widget;
+            }
+        }
+        QVERIFY(opened != nullptr && opened->isVisible());
+        const auto says = [&] {
+            if (element.isEmpty()) {
+                return opened->windowTitle();
+            }
+            if (auto* button = opened->findChild<QAbstractButton*>(element)) {
+                return button->text();
+            }
+            return opened->findChild<QLabel*>(element)->text();
+        };
+        QCOMPARE(says(), english);
+        choose(driver, "mnuLanguageIndonesian");
+        QVERIFY(opened != nullptr && opened->isVisible());
+        QCOMPARE(says(), indonesian);
+        choose(driver, "mnuLanguageEnglish");
+        QCOMPARE(says(), english);
+        opened->close();
     }
 
     void theLanguageMenuSwitchesAtOnceAndIsRemembered() {

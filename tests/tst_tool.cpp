@@ -313,11 +313,12 @@ private slots:
             << QStringList{"--explain"}
             << "Punapa sampeyan badhe nedha wonten griyanipun?\n"
                "Apa -> Punapa  [entry 7: apa]  alternatives: punapa, menapa\n"
-               "kowe -> sampeyan  [entry 4: kowe]  rules: pronoun\n"
+               "kowe -> sampeyan  [entry 4: kowe]  rules: pronoun: aku becomes kula, kowe "
+               "sampeyan (Krama Alus: panjenengan)\n"
                "arep -> badhe  [entry 5: arep]\n"
                "mangan -> nedha  [entry 2: mangan]\n"
                "ana -> wonten  [entry 6: ana]\n"
-               "omahe -> griyanipun  [entry 3: omah]  rules: -e / -ne -> -ipun / -nipun\n";
+               "omahe -> griyanipun  [entry 3: omah]  rules: -e / -ne becomes -ipun / -nipun\n";
     }
     void kramaRendersASentence() {
         QFETCH(QStringList, options);
@@ -349,9 +350,43 @@ private slots:
             "English TEXT, Example TEXT, ExampleKrama TEXT, Note TEXT, Source TEXT);"
             "INSERT INTO EntryDetails(Id, KramaAndhap) VALUES (2, 'nyuwun');");
         const Run run = runTool(dictionary.folder(), arguments << "--explain");
-        QCOMPARE(run.out, "kula nyuwun\naku -> kula  [entry 1: aku]  rules: pronoun\n"
-                          "njaluk -> nyuwun  [entry 2: njaluk]  rules: humble form for the "
-                          "speaker  alternatives: nyuwun, nedha\n");
+        QCOMPARE(run.out, "kula nyuwun\naku -> kula  [entry 1: aku]  rules: pronoun: aku becomes "
+                          "kula, kowe sampeyan (Krama Alus: panjenengan)\n"
+                          "njaluk -> nyuwun  [entry 2: njaluk]  rules: humble form (krama "
+                          "andhap): the speaker acts toward a respected person  alternatives: "
+                          "nyuwun, nedha\n");
+    }
+
+    // The check's findings, its summary and the explained rules speak the desktop's language.
+    void theCheckAndTheExplanationSpeakTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("check, Indonesian")
+            << QStringList{"check", "bad.tsv"} << "id" << 1
+            << "entri 1, \"tangan\": kolom Krama Madya memuat kata Krama Inggil \"asta\"\n"
+               "bad.tsv: 1 entri, 1 masalah\n";
+        QTest::newRow("check, English")
+            << QStringList{"check", "bad.tsv"} << "en" << 1
+            << "entry 1, \"tangan\": Krama Madya field holds the Krama Inggil word \"asta\"\n"
+               "bad.tsv: 1 entry, 1 problem\n";
+        QTest::newRow("explained, Javanese")
+            << QStringList{"krama", "--explain", "Lorvani.mdb", "omahe"} << "jv" << 0
+            << "griyanipun\nomahe -> griyanipun  [entri 1: omah]  aturan: -e / -ne dadi -ipun / "
+               "-nipun\n";
+    }
+    void theCheckAndTheExplanationSpeakTheDesktopsLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        TestDictionary dictionary({{"omah", "griya", "dalem"}});
+        writeTestFile(dictionary.folder() + "/bad.tsv", "tangan\tasta\tasta\n");
+        const Run run = runTool(dictionary.folder(), arguments, language);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitCode, exitCode);
     }
 
     void kramaRefusals_data() {

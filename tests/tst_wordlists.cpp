@@ -3,6 +3,7 @@
 #include "store/DictionaryTable.h"
 #include "support/TestDictionary.h"
 #include "wordlists/ImportPlan.h"
+#include "wordlists/RejectionText.h"
 #include "wordlists/StarterDictionary.h"
 #include "wordlists/WordListError.h"
 #include "wordlists/WordListReader.h"
@@ -47,7 +48,7 @@ std::vector<WordEntry> entriesOf(const wordlists::WordListContents& contents) {
 QStringList rejectedOf(const std::vector<wordlists::RejectedRow>& rows) {
     QStringList texts;
     for (const auto& row : rows) {
-        texts << QString::number(row.line) + ": " + QString::fromStdString(row.reason);
+        texts << QString::number(row.line) + ": " + wordlists::rejectionText(row);
     }
     return texts;
 }
@@ -404,13 +405,17 @@ private slots:
         // An entry with an empty form is an entry too, as a dictionary may hold one.
         QCOMPARE(wordsOf(plan.toAdd()), (QStringList{"2:Turu", "3:omah", "4:mangan"}));
         QCOMPARE(plan.withEmptyForm(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(plan.duplicateLines(10)),
-                 "line 1: turu (already in the dictionary)\nline 5: Turu (same as line 2)\n");
+        // Each duplicate with the earlier line that holds it, 0 for the dictionary.
+        QStringList duplicates;
+        for (const wordlists::DuplicateRow& row : plan.duplicates()) {
+            duplicates << QStringLiteral("%1: %2 (%3)")
+                              .arg(row.line)
+                              .arg(QString::fromStdString(row.entry.word))
+                              .arg(row.sameAsLine);
+        }
+        QCOMPARE(duplicates, (QStringList{"1: turu (0)", "5: Turu (2)"}));
         QCOMPARE(rejectedOf(plan.rejected()),
                  (QStringList{"6: no Krama Inggil: a row needs three forms"}));
-        QCOMPARE(QString::fromStdString(plan.summary()),
-                 "3 rows to add (1 with an empty form), 2 duplicates to skip, 1 row rejected");
-        QCOMPARE(QString::fromStdString(plan.rejectedLines(0)), "... and 1 more\n");
     }
 
     // A duplicate is judged on the three forms; the details it brings may fill the empty
@@ -437,9 +442,7 @@ private slots:
         QCOMPARE(plan.fills()[0].before, mangan);
         QCOMPARE(plan.fills()[0].after.details.english, std::string("eat"));
         QCOMPARE(plan.fills()[0].after.details.indonesian, std::string("makan"));
-        QCOMPARE(QString::fromStdString(plan.summary()),
-                 "1 row to add, 3 duplicates to skip (1 brings details its entry lacks), "
-                 "0 rows rejected");
+        QVERIFY(plan.rejected().empty());
 
         // Without being asked, nothing is filled; asked, in the same transaction as the adding.
         std::vector<wordlists::DetailFill> filled;

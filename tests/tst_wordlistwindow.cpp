@@ -6,6 +6,7 @@
 #include "support/TestDictionary.h"
 #include "support/TestFiles.h"
 #include "support/UnexpectedModalCloser.h"
+#include "translations/UiLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,10 @@ class WordListWindowTest : public QObject {
 
 private slots:
     void init() { ends_.clear(); }
-    void cleanup() { QCOMPARE(ends_.exitCodes(), QList<int>{}); }
+    void cleanup() {
+        QCOMPARE(ends_.exitCodes(), QList<int>{});
+        translations::useLanguage(QString());
+    }
 
     void exportWritesAllEntriesOrTheListedOnes() {
         TestDictionary dictionary({{"turu", "tilem", "sare"}, {"tab\there", "two\nlines", "x"}});
@@ -278,6 +282,73 @@ private slots:
         QCOMPARE(statusText(driver), status);
     }
 
+    // The preview counts, lists the rejected rows and the duplicates (the first 200 of each, then
+    // how many more) in the language chosen while the window is up.
+    void thePreviewSpeaksTheChosenLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("detailsStart");
+        QTest::addColumn<QString>("detailsEnd");
+        QTest::newRow("English")
+            << "en"
+            << "list.txt: 2 rows to add (1 with an empty form), 2 duplicates to skip, 201 rows "
+               "rejected."
+            << "Rejected, left out:\nline 5: no Krama Madya and no Krama Inggil: a row needs three "
+               "forms\nline 6: 4 fields: a row has three (Ngoko, Krama Madya, Krama Inggil)\n"
+               "line 7: no Krama Inggil: a row needs three forms\n"
+            << "line 204: no Krama Inggil: a row needs three forms\n\u2026 and 1 more\n\n"
+               "Already there, skipped:\nline 3: turu (already in the dictionary)\n"
+               "line 4: abang (same as line 1)\n";
+        QTest::newRow("Indonesian")
+            << "id"
+            << "list.txt: 2 baris akan ditambahkan (1 dengan bentuk kosong), 2 duplikat akan "
+               "dilewati, 201 baris ditolak."
+            << "Ditolak, tidak dimasukkan:\nbaris 5: tanpa Krama Madya dan tanpa Krama Inggil: "
+               "satu baris perlu tiga bentuk\nbaris 6: 4 isian: satu baris berisi tiga (Ngoko, "
+               "Krama Madya, Krama Inggil)\nbaris 7: tanpa Krama Inggil: satu baris perlu tiga "
+               "bentuk\n"
+            << "baris 204: tanpa Krama Inggil: satu baris perlu tiga bentuk\n\u2026 dan 1 lagi\n\n"
+               "Sudah ada, dilewati:\nbaris 3: turu (sudah ada di kamus)\n"
+               "baris 4: abang (sama dengan baris 1)\n";
+    }
+    void thePreviewSpeaksTheChosenLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, detailsStart);
+        QFETCH(QString, detailsEnd);
+        TestDictionary dictionary(sample);
+        MainWindowDriver driver;
+        translations::useLanguage(language);
+        QByteArray file = "abang\tabrit\tabrit\n" // to add
+                          "kosong\t\t\n"          // to add, with empty forms
+                          "turu\ttilem\tsare\n"   // in the dictionary
+                          "abang\tabrit\tabrit\n" // same as line 1
+                          "ijo\n"                 // rejected from here on
+                          "a\tb\tc\td\n";
+        for (int i = 0; i < 199; ++i) {
+            file += "a\tb\n";
+        }
+        const QString path = dictionary.folder() + "/list.txt";
+        writeTestFile(path, file);
+        SeenBox preview;
+        // Qt's own Cancel may be translated too: Esc presses it in any language.
+        DialogScript script(
+            {chooseFile(path), [&preview](QWidget* widget) {
+                 auto* box = qobject_cast<QMessageBox*>(widget);
+                 if (box == nullptr) {
+                     return false;
+                 }
+                 preview = {box->text(), box->informativeText(), box->detailedText()};
+                 QTest::keyClick(box, Qt::Key_Escape);
+                 return true;
+             }});
+        runMenu(driver, "mnuImport", script);
+        QCOMPARE(preview.text, text);
+        QVERIFY2(preview.details.startsWith(detailsStart), qPrintable(preview.details));
+        QVERIFY2(preview.details.endsWith(detailsEnd), qPrintable(preview.details));
+        QCOMPARE(dictionary.rows().size(), sample.size());
+    }
+
     // A file that is not UTF-8 is offered as Windows-1252, with its rows read so, before
     // anything else; the preview then counts a row with an empty form among the rows to add.
     void aWindows1252FileIsReadOnceTheUserHasSeenItsRows() {
@@ -327,7 +398,7 @@ private slots:
                                  offer = box->text();
                                  offered = box->checkBox() != nullptr &&
                                            box->checkBox()->isChecked() &&
-                                           box->checkBox()->text().contains("1 entries");
+                                           box->checkBox()->text().contains("1 entry ");
                                  for (QAbstractButton* button : box->buttons()) {
                                      if (button->text() == QStringLiteral("Import")) {
                                          QTest::mouseClick(button, Qt::LeftButton);
@@ -344,7 +415,7 @@ private slots:
         QCOMPARE(filled.details.english, std::string("eat"));
         QCOMPARE(filled.details.indonesian, std::string("makan"));
         QCOMPARE(table.find(4)->details.english, std::string("red"));
-        QVERIFY2(statusText(driver).endsWith("Filled the empty details of 1 entries."),
+        QVERIFY2(statusText(driver).endsWith("Filled the empty details of 1 entry."),
                  qPrintable(statusText(driver)));
 
         driver.window().findChild<QAction*>("mnuUndo")->trigger();

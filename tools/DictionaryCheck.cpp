@@ -4,8 +4,10 @@
 #include "store/DictionaryTable.h"
 #include "store/LeftoverJournal.h"
 #include "store/Utf8.h"
+#include "wordlists/RejectionText.h"
 #include "wordlists/WordListReader.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -21,6 +23,24 @@
 namespace tools {
 
 namespace {
+
+// The catalogues' context for the findings and the summary.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tools::DictionaryCheck)
+};
+
+// A translated text, as the check writes it.
+std::string said(const QString& text) {
+    return text.toStdString();
+}
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString pathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 constexpr std::string_view noBreakSpace = "\xC2\xA0";
 constexpr std::string_view andhapMark = "(andhap:";
@@ -55,15 +75,15 @@ constexpr std::array<WrittenText, 6> writtenTexts{{
      [](const DictionaryCheck::Entry& e) -> const std::string& {
          return e.kramaInggil;
      }},
-    {"humble form",
+    {QT_TRANSLATE_NOOP("tools::DictionaryCheck", "humble form"),
      [](const DictionaryCheck::Entry& e) -> const std::string& {
          return e.details.kramaAndhap;
      }},
-    {"example",
+    {QT_TRANSLATE_NOOP("tools::DictionaryCheck", "example"),
      [](const DictionaryCheck::Entry& e) -> const std::string& {
          return e.details.example;
      }},
-    {"Krama example",
+    {QT_TRANSLATE_NOOP("tools::DictionaryCheck", "Krama example"),
      [](const DictionaryCheck::Entry& e) -> const std::string& {
          return e.details.exampleKrama;
      }},
@@ -178,10 +198,19 @@ std::string inQuotes(std::string_view text) {
     return quoted;
 }
 
+QString quotedText(std::string_view text) {
+    return q(inQuotes(text));
+}
+
+// The name of a checked text: the speech levels keep their names in every language.
+QString nameOf(const char* name) {
+    return QCoreApplication::translate("tools::DictionaryCheck", name);
+}
+
 bool isDatabase(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error(said(Texts::tr("cannot read %1").arg(pathText(path))));
     }
     constexpr std::string_view signature{"SQLite format 3\0", 16};
     std::string start(signature.size(), '\0');
@@ -223,24 +252,24 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
     std::vector<Finding> found;
     std::map<std::string, const Entry*, std::less<>> firstOfWord;
     for (const Entry& entry : entries) {
-        const auto report = [&](Problem problem, std::string detail) {
-            found.push_back({entry.place, entry.word, problem, std::move(detail)});
+        const auto report = [&](Problem problem, const QString& detail) {
+            found.push_back({entry.place, entry.word, problem, said(detail)});
         };
         for (const Field& field : fields) {
             const std::string& form = entry.*field.member;
             const std::string_view inner = trimmed(form);
             if (inner.empty()) {
-                report(Problem::Empty, std::string(field.name) + " field is empty");
+                report(Problem::Empty, Texts::tr("%1 field is empty").arg(nameOf(field.name)));
             } else if (inner.size() != form.size()) {
-                report(Problem::OuterBlanks, std::string(field.name) + " field " + inQuotes(form) +
-                                                 " has blanks at its start or end");
+                report(Problem::OuterBlanks, Texts::tr("%1 field %2 has blanks at its start or end")
+                                                 .arg(nameOf(field.name), quotedText(form)));
             }
             for (const SpellingChoice* choice : choices) {
                 if (holds(form, choice->variant, isLetterPair(*choice))) {
                     report(Problem::MixedSpelling,
-                           std::string(field.name) + " field " + inQuotes(form) + " writes " +
-                               inQuotes(choice->variant) + " where the dictionary writes " +
-                               inQuotes(choice->chosen));
+                           Texts::tr("%1 field %2 writes %3 where the dictionary writes %4")
+                               .arg(nameOf(field.name), quotedText(form),
+                                    quotedText(choice->variant), quotedText(choice->chosen)));
                 }
             }
         }
@@ -249,48 +278,51 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
             const auto [first, isNew] = firstOfWord.try_emplace(key, &entry);
             if (!isNew) {
                 report(Problem::Duplicate,
-                       "Ngoko word entered twice, also " + first->second->place);
+                       Texts::tr("Ngoko word entered twice, also %1").arg(q(first->second->place)));
             }
         }
         for (const std::string& word : wordsOf(withoutAndhapNote(entry.kramaMadya))) {
             if (known_.isKramaInggil(word)) {
                 report(Problem::KramaInggilInKramaMadya,
-                       "Krama Madya field holds the Krama Inggil word " + inQuotes(word));
+                       Texts::tr("Krama Madya field holds the Krama Inggil word %1")
+                           .arg(quotedText(word)));
             }
         }
         for (const Field& field : fields) {
             const std::string& form = entry.*field.member;
             if (KnownWords::folded(form).find(andhapMark) != std::string::npos) {
                 report(Problem::NoteInForm,
-                       std::string(field.name) + " field " + inQuotes(form) +
-                           " names a humble form in a note; it belongs in the humble form "
-                           "(krama_andhap)");
+                       Texts::tr("%1 field %2 names a humble form in a note; it belongs in the "
+                                 "humble form (krama_andhap)")
+                           .arg(nameOf(field.name), quotedText(form)));
             } else if (form.find('(') != std::string::npos) {
-                report(Problem::NoteInForm, std::string(field.name) + " field " + inQuotes(form) +
-                                                " holds a note in brackets; it belongs in the "
-                                                "note");
+                report(Problem::NoteInForm,
+                       Texts::tr("%1 field %2 holds a note in brackets; it belongs in the note")
+                           .arg(nameOf(field.name), quotedText(form)));
             }
         }
         for (const std::string& word : wordsOf(withoutAndhapNote(entry.kramaMadya))) {
             if (known_.isAndhap(word)) {
                 report(Problem::AndhapInKramaMadya,
-                       "Krama Madya field holds the humble (andhap) word " + inQuotes(word) +
-                           "; it belongs in the humble form (krama_andhap)");
+                       Texts::tr("Krama Madya field holds the humble (andhap) word %1; it belongs "
+                                 "in the humble form (krama_andhap)")
+                           .arg(quotedText(word)));
             }
         }
         for (const std::string& word : wordsOf(entry.kramaInggil)) {
             if (known_.isAndhap(word)) {
                 report(Problem::AndhapInKramaInggil,
-                       "Krama Inggil field holds the humble (andhap) word " + inQuotes(word));
+                       Texts::tr("Krama Inggil field holds the humble (andhap) word %1")
+                           .arg(quotedText(word)));
             }
         }
         for (const WrittenText& text : writtenTexts) {
             const std::string& written = text.of(entry);
             if (const std::string_view sign = otherVowelSign(written); !sign.empty()) {
-                report(Problem::VowelSign, std::string(text.name) + " " + inQuotes(written) +
-                                               " writes " + inQuotes(sign) +
-                                               "; taling is written \"é\" or \"è\", pepet "
-                                               "plain \"e\"");
+                report(Problem::VowelSign,
+                       Texts::tr("%1 %2 writes %3; taling is written \"é\" or \"è\", pepet "
+                                 "plain \"e\"")
+                           .arg(nameOf(text.name), quotedText(written), quotedText(sign)));
             }
             if (!marksVowels) {
                 continue;
@@ -303,20 +335,21 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
                     !reported.insert(word).second) {
                     continue;
                 }
-                report(Problem::VowelMarking, std::string(text.name) + " " + inQuotes(written) +
-                                                  " writes " + inQuotes(word) +
-                                                  " where the dictionary writes " +
-                                                  inQuotes(markings.front()));
+                report(Problem::VowelMarking,
+                       Texts::tr("%1 %2 writes %3 where the dictionary writes %4")
+                           .arg(nameOf(text.name), quotedText(written), quotedText(word),
+                                quotedText(markings.front())));
             }
         }
         if (givesMeanings) {
             const bool indonesian = !trimmed(entry.details.indonesian).empty();
             const bool english = !trimmed(entry.details.english).empty();
             if (!indonesian || !english) {
-                report(Problem::NoMeaning, !indonesian && !english
-                                               ? "has no meaning, neither Indonesian nor English"
-                                           : !indonesian ? "has no Indonesian meaning"
-                                                         : "has no English meaning");
+                report(Problem::NoMeaning,
+                       !indonesian && !english
+                           ? Texts::tr("has no meaning, neither Indonesian nor English")
+                       : !indonesian ? Texts::tr("has no Indonesian meaning")
+                                     : Texts::tr("has no English meaning"));
             }
         }
         if (sources != nullptr) {
@@ -324,9 +357,9 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
             if (cited == citations.end()) {
                 // An entry known to await its citation is counted, not reported.
                 if (!sources->awaiting().contains(entry.word)) {
-                    report(Problem::NoSource, "no line of " + sources->name() +
-                                                  " cites the entry (its Ngoko word written "
-                                                  "exactly as here)");
+                    report(Problem::NoSource, Texts::tr("no line of %1 cites the entry (its "
+                                                        "Ngoko word written exactly as here)")
+                                                  .arg(q(sources->name())));
                 }
                 continue;
             }
@@ -336,9 +369,9 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
                 // A word entered twice is reported above; a citation of either entry fits.
                 if (line->forms != forms && !heldForms.contains({entry.word, line->forms})) {
                     report(Problem::SourceFormsDiffer,
-                           sources->name() + ", line " + std::to_string(line->number) +
-                               " gives the forms " + inQuotes(line->forms) +
-                               " where the entry has " + inQuotes(forms));
+                           Texts::tr("%1, line %2 gives the forms %3 where the entry has %4")
+                               .arg(q(sources->name()), QString::number(line->number),
+                                    quotedText(line->forms), quotedText(forms)));
                 }
             }
         }
@@ -346,20 +379,22 @@ std::vector<DictionaryCheck::Finding> DictionaryCheck::check(const std::vector<E
     if (sources != nullptr) {
         for (const SourceList::Line& line : sources->lines()) {
             if (!heldWords.contains(line.word)) {
-                found.push_back({sources->name() + ", line " + std::to_string(line.number),
-                                 line.word, Problem::SourceWithoutEntry,
-                                 "cites a Ngoko word the dictionary does not hold"});
+                found.push_back(
+                    {said(Texts::tr("%1, line %2")
+                              .arg(q(sources->name()), QString::number(line.number))),
+                     line.word, Problem::SourceWithoutEntry,
+                     said(Texts::tr("cites a Ngoko word the dictionary does not hold"))});
             }
         }
         for (const std::string& word : sources->awaiting()) {
             if (citations.contains(word)) {
                 found.push_back({sources->awaitingName(), word, Problem::AwaitingNoLonger,
-                                 "is cited now: take it off the list of entries awaiting a "
-                                 "citation"});
+                                 said(Texts::tr("is cited now: take it off the list of entries "
+                                                "awaiting a citation"))});
             } else if (!heldWords.contains(word)) {
                 found.push_back({sources->awaitingName(), word, Problem::AwaitingNoLonger,
-                                 "is not in the dictionary: take it off the list of entries "
-                                 "awaiting a citation"});
+                                 said(Texts::tr("is not in the dictionary: take it off the list of "
+                                                "entries awaiting a citation"))});
             }
         }
     }
@@ -389,9 +424,10 @@ std::vector<DictionaryCheck::Entry> DictionaryCheck::readFile(const std::filesys
     if (isDatabase(path)) {
         // The check only reads; a journal waiting to be played back is left to the program.
         if (store::LeftoverJournal::isHot(path.string())) {
-            throw std::runtime_error("a save to " + path.string() +
-                                     " was cut off and its journal is not played back "
-                                     "yet; start Lorvani on it first, then check it");
+            throw std::runtime_error(
+                said(Texts::tr("a save to %1 was cut off and its journal is not played back yet; "
+                               "start Lorvani on it first, then check it")
+                         .arg(pathText(path))));
         }
         const auto connection = store::Connection::openReadOnly(path.string());
         store::DictionaryTable::checkIn(*connection);
@@ -415,13 +451,14 @@ std::vector<DictionaryCheck::Entry> DictionaryCheck::readFile(const std::filesys
         wordlists::readWordList(bytes.str(), wordlists::Format::Tsv);
     if (!contents.rejected.empty()) {
         const wordlists::RejectedRow& first = contents.rejected.front();
-        throw std::runtime_error(path.string() + ", line " + std::to_string(first.line) + ": " +
-                                 first.reason);
+        throw std::runtime_error(said(Texts::tr("%1, line %2: %3")
+                                          .arg(pathText(path), QString::number(first.line),
+                                               wordlists::rejectionText(first))));
     }
     for (wordlists::ReadRow& row : contents.rows) {
-        entries.push_back({"entry " + std::to_string(entries.size() + 1), std::move(row.entry.word),
-                           std::move(row.entry.kramaMadya), std::move(row.entry.kramaInggil),
-                           std::move(row.entry.details)});
+        entries.push_back({said(Texts::tr("entry %1").arg(entries.size() + 1)),
+                           std::move(row.entry.word), std::move(row.entry.kramaMadya),
+                           std::move(row.entry.kramaInggil), std::move(row.entry.details)});
     }
     return entries;
 }
@@ -437,7 +474,8 @@ int DictionaryCheck::run(const std::filesystem::path& path, std::ostream& out,
     if (sourcesPath) {
         sources = SourceList::readIfPresent(*sourcesPath);
         if (!sources) {
-            throw std::runtime_error("there is no list of sources " + sourcesPath->string());
+            throw std::runtime_error(
+                said(Texts::tr("there is no list of sources %1").arg(pathText(*sourcesPath))));
         }
     } else {
         sources = SourceList::readIfPresent(sourcesBeside(path));
@@ -447,25 +485,25 @@ int DictionaryCheck::run(const std::filesystem::path& path, std::ostream& out,
     for (const Finding& finding : found) {
         out << finding.place << ", " << inQuotes(finding.word) << ": " << finding.detail << '\n';
     }
-    out << path.string() << ": " << entries.size() << " entries";
+    QString summary =
+        Texts::tr("%1: %n entries", nullptr, static_cast<int>(entries.size())).arg(pathText(path));
     if (sources) {
-        out << " with the citations of " << sources->name();
+        summary += QLatin1Char(' ') + Texts::tr("with the citations of %1").arg(q(sources->name()));
         const auto awaiting = static_cast<std::size_t>(
             std::count_if(entries.begin(), entries.end(), [&sources](const Entry& entry) {
                 return sources->awaiting().contains(entry.word);
             }));
         if (awaiting > 0) {
-            out << " (" << awaiting << " awaiting a citation, listed in " << sources->awaitingName()
-                << ")";
+            summary += QLatin1Char(' ') + Texts::tr("(%n awaiting a citation, listed in %1)",
+                                                    nullptr, static_cast<int>(awaiting))
+                                              .arg(q(sources->awaitingName()));
         }
     }
-    out << ", ";
-    if (found.empty()) {
-        out << "no problems found\n";
-        return 0;
-    }
-    out << found.size() << (found.size() == 1 ? " problem\n" : " problems\n");
-    return 1;
+    summary += QStringLiteral(", ") +
+               (found.empty() ? Texts::tr("no problems found")
+                              : Texts::tr("%n problems", nullptr, static_cast<int>(found.size())));
+    out << said(summary) << '\n';
+    return found.empty() ? 0 : 1;
 }
 
 } // namespace tools

@@ -2,6 +2,7 @@
 
 #include "wordlists/TsvRecords.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -11,7 +12,18 @@ namespace tools {
 
 namespace {
 
+// The catalogues' context for why a list of citations is refused.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tools::SourceList)
+};
+
 constexpr std::string_view formSeparator = " / ";
+
+// "sources.tsv, line 7: ...", the message of a line that cannot be read.
+QString lineRefusal(const QString& file, std::size_t line, const QString& why) {
+    return QCoreApplication::translate("tools::SourceList", "%1, line %2: %3")
+        .arg(file, QString::number(line), why);
+}
 
 // The forms of a citation line, split at " / ".
 std::vector<std::string_view> formsIn(std::string_view forms) {
@@ -35,20 +47,21 @@ SourceList SourceList::read(std::istream& in, std::string name) {
         if (raw.front() == '#') {
             return;
         }
-        const auto refuse = [&](const std::string& why) {
-            throw std::runtime_error(list.name_ + ", line " + std::to_string(lineNumber) + ": " +
-                                     why);
+        const auto refuse = [&](const QString& why) {
+            throw std::runtime_error(
+                lineRefusal(QString::fromStdString(list.name_), lineNumber, why).toStdString());
         };
         if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2].empty()) {
-            refuse("expected the Ngoko word, the forms and the cited work separated by tabs");
+            refuse(Texts::tr(
+                "expected the Ngoko word, the forms and the cited work separated by tabs"));
         }
         // Two forms, or three with the humble form; none of them empty.
         const auto forms = formsIn(fields[1]);
         if (forms.size() < 2 || forms.size() > 3 ||
             std::any_of(forms.begin(), forms.end(),
                         [](std::string_view form) { return form.empty(); })) {
-            refuse("the forms are written \"krama / krama inggil\", then \" / krama andhap\" "
-                   "when there is a humble form");
+            refuse(Texts::tr("the forms are written \"krama / krama inggil\", then \" / krama "
+                             "andhap\" when there is a humble form"));
         }
         list.lines_.push_back(
             {lineNumber, std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
@@ -63,7 +76,8 @@ std::optional<SourceList> SourceList::readIfPresent(const std::filesystem::path&
         if (!std::filesystem::exists(path, ignored)) {
             return std::nullopt;
         }
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error(
+            Texts::tr("cannot read %1").arg(QString::fromStdString(path.string())).toStdString());
     }
     SourceList list = read(in, path.filename().string());
     const std::filesystem::path awaitingPath = path.parent_path() / awaitingFileName;
@@ -82,8 +96,10 @@ void SourceList::readAwaiting(std::istream& in, std::string name) {
             return;
         }
         if (fields.empty() || fields[0].empty() || fields.size() > 2) {
-            throw std::runtime_error(awaitingName_ + ", line " + std::to_string(lineNumber) +
-                                     ": expected a Ngoko word, then what was looked for");
+            throw std::runtime_error(
+                lineRefusal(QString::fromStdString(awaitingName_), lineNumber,
+                            Texts::tr("expected a Ngoko word, then what was looked for"))
+                    .toStdString());
         }
         awaiting_.insert(std::move(fields[0]));
     });

@@ -2,12 +2,13 @@
 // without the window. Run it with --help for the commands.
 
 #include "aksara/SearchKey.h"
+#include "aksara/TransliterationError.h"
 #include "aksara/Writing.h"
 #include "legacy/JetConversion.h"
 #include "listprint/ListSheet.h"
-#include "sentence/Explanation.h"
 #include "sentence/LexiconReader.h"
 #include "sentence/SentenceRenderer.h"
+#include "sentencehelper/RuleTexts.h"
 #include "store/Backup.h"
 #include "store/Connection.h"
 #include "store/DictionaryTable.h"
@@ -15,6 +16,7 @@
 #include "tools/DictionaryCheck.h"
 #include "translations/UiLanguage.h"
 #include "wordlists/ImportPlan.h"
+#include "wordlists/RejectionText.h"
 #include "wordlists/StarterDictionary.h"
 #include "wordlists/WordListError.h"
 #include "wordlists/WordListReader.h"
@@ -22,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -233,7 +236,7 @@ int importWordList(const Arguments& arguments) {
     }
     const wordlists::ImportPlan plan(std::move(contents), table);
     for (const auto& row : plan.rejected()) {
-        std::cerr << file << ':' << row.line << ": " << row.reason << '\n';
+        std::cerr << file << ':' << row.line << ": " << said(wordlists::rejectionText(row)) << '\n';
     }
     if (!plan.rejected().empty() && !arguments.options.contains("--skip-rejected")) {
         throw Refusal(said(Texts::tr("nothing imported: %1 rows rejected; mend them, or give "
@@ -306,6 +309,38 @@ int restore(const Arguments& arguments) {
     return 0;
 }
 
+// One line that says where a rendered word came from:
+// "omahe -> griyanipun  [entry 3: omah]  rules: -e / -ne becomes -ipun / -nipun".
+QString explanationOf(const sentence::RenderedWord& word) {
+    QStringList source;
+    for (const std::string& part : word.source) {
+        source << q(part);
+    }
+    QString line =
+        source.join(QLatin1Char(' ')) + QStringLiteral(" -> ") + q(word.text) +
+        QStringLiteral("  [") +
+        (word.entryId
+             ? Texts::tr("entry %1: %2").arg(QString::number(*word.entryId), q(word.entryWord))
+             : Texts::tr("no entry")) +
+        QLatin1Char(']');
+    if (!word.rules.empty()) {
+        QStringList rules;
+        for (const sentence::Rule rule : word.rules) {
+            rules << sentencehelper::ruleDescription(rule);
+        }
+        line += QStringLiteral("  ") + Texts::tr("rules: %1").arg(rules.join(QStringLiteral("; ")));
+    }
+    if (!word.alternatives.empty()) {
+        QStringList alternatives;
+        for (const sentence::RenderedWord::Alternative& alternative : word.alternatives) {
+            alternatives << q(alternative.text);
+        }
+        line += QStringLiteral("  ") +
+                Texts::tr("alternatives: %1").arg(alternatives.join(QStringLiteral(", ")));
+    }
+    return line;
+}
+
 int renderKrama(const Arguments& arguments) {
     const auto connection = store::Connection::openReadOnly(arguments.operands[0]);
     store::DictionaryTable::checkIn(*connection);
@@ -317,7 +352,7 @@ int renderKrama(const Arguments& arguments) {
     std::cout << rendering.text() << '\n';
     if (arguments.options.contains("--explain")) {
         for (const sentence::RenderedWord& word : rendering.words) {
-            std::cout << sentence::explanation(word) << '\n';
+            std::cout << said(explanationOf(word)) << '\n';
         }
     }
     return 0;
@@ -327,7 +362,13 @@ int writeInScript(const Arguments& arguments) {
     // One line per argument, so a list of words keeps its lines.
     const bool toLatin = arguments.options.contains("--latin");
     for (const std::string& text : arguments.operands) {
-        std::cout << (toLatin ? aksara::searchKeyOfAksara(text) : aksara::toAksara(text)) << '\n';
+        try {
+            std::cout << (toLatin ? aksara::searchKeyOfAksara(text) : aksara::toAksara(text))
+                      << '\n';
+        } catch (const aksara::TransliterationError& error) {
+            throw Refusal(
+                said(Texts::tr("cannot write \"%1\" in Javanese script").arg(q(error.letter()))));
+        }
     }
     return 0;
 }

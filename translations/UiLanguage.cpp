@@ -77,12 +77,13 @@ QString useLanguage(const QString& code) {
         QLocale::setDefault(QLocale::system());
         current.localeChosen = false;
     }
+    // English has a catalogue too, for the plural forms of the texts with a count.
+    auto program = std::make_unique<QTranslator>();
+    if (program->load(QStringLiteral(":/translations/lorvani_%1.qm").arg(language))) {
+        current.program = std::move(program);
+        QCoreApplication::installTranslator(current.program.get());
+    }
     if (language != english) {
-        auto program = std::make_unique<QTranslator>();
-        if (program->load(QStringLiteral(":/translations/lorvani_%1.qm").arg(language))) {
-            current.program = std::move(program);
-            QCoreApplication::installTranslator(current.program.get());
-        }
         // Qt's own buttons and dialogs, when the system carries their translation.
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(QStringLiteral("qtbase_") + language,

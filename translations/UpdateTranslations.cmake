@@ -18,9 +18,14 @@ endforeach()
 function(run_lupdate ts)
     get_filename_component(name ${ts} NAME_WE)
     string(REGEX REPLACE "^lorvani_" "" language ${name})
+    # English needs only the plural forms of the texts with a count.
+    set(plural_only)
+    if(language STREQUAL "en")
+        set(plural_only -pluralonly)
+    endif()
     # No places: a line moved in the code changes no catalogue.
     execute_process(
-        COMMAND ${LUPDATE} -silent -locations none -no-obsolete -extensions cpp,h,ui
+        COMMAND ${LUPDATE} -silent -locations none -no-obsolete ${plural_only} -extensions cpp,h,ui
                 -source-language en -target-language ${language}
                 -I ${SOURCE_DIR} ${sources} -ts ${ts}
         RESULT_VARIABLE result)

@@ -535,6 +535,54 @@ Baca berkas sebagai Windows-1252?</translation>
         <source>Import</source>
         <translation>Impor</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows to add</source>
+        <translation>
+            <numerusform>%n baris akan ditambahkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n with an empty form)</source>
+        <translation>
+            <numerusform>(%n dengan bentuk kosong)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates to skip</source>
+        <translation>
+            <numerusform>%n duplikat akan dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bring details their entries lack)</source>
+        <translation>
+            <numerusform>(%n membawa rincian yang belum dimiliki entrinya)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows rejected</source>
+        <translation>
+            <numerusform>%n baris ditolak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>baris %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… dan %n lagi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (already in the dictionary)</source>
+        <translation>%1 (sudah ada di kamus)</translation>
+    </message>
+    <message>
+        <source>%1 (same as line %2)</source>
+        <translation>%1 (sama dengan baris %2)</translation>
+    </message>
 </context>
 <context>
     <name>WordListModel</name>
@@ -612,6 +660,10 @@ Baca berkas sebagai Windows-1252?</translation>
     <message>
         <source>(this form has a letter Javanese script cannot write)</source>
         <translation>(bentuk ini memuat huruf yang tidak dapat ditulis dengan aksara Jawa)</translation>
+    </message>
+    <message>
+        <source>Javanese script cannot write “%1”</source>
+        <translation>Aksara Jawa tidak dapat menulis “%1”</translation>
     </message>
 </context>
 <context>
@@ -806,10 +858,6 @@ Baca berkas sebagai Windows-1252?</translation>
     <message>
         <source>Available once the dictionary has been checked (a moment after the start).</source>
         <translation>Tersedia setelah kamus selesai diperiksa (sesaat setelah mulai).</translation>
-    </message>
-    <message>
-        <source>Windows that are open now speak the new language once they are opened again.</source>
-        <translation>Jendela yang sedang terbuka memakai bahasa baru setelah dibuka lagi.</translation>
     </message>
     <message>
         <source>Pick a word first.</source>
@@ -1405,6 +1453,26 @@ juga dilaporkan entri yang tidak dikutip baris mana pun, baris yang bentuknya bu
 bentuk entrinya, dan baris untuk kata yang tidak ada di daftar; tanpa kutipan itu,
 kutipan tidak diperiksa.</translation>
     </message>
+    <message>
+        <source>entry %1: %2</source>
+        <translation>entri %1: %2</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>tidak ada entri</translation>
+    </message>
+    <message>
+        <source>rules: %1</source>
+        <translation>aturan: %1</translation>
+    </message>
+    <message>
+        <source>alternatives: %1</source>
+        <translation>pilihan lain: %1</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Javanese script</source>
+        <translation>tidak dapat menulis &quot;%1&quot; dalam aksara Jawa</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::DetailsPanel</name>
@@ -1654,6 +1722,235 @@ Dicari di:</translation>
         <translation>Galat waktu jalan &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tools::DictionaryCheck</name>
+    <message>
+        <source>humble form</source>
+        <translation>bentuk andhap</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>contoh</translation>
+    </message>
+    <message>
+        <source>Krama example</source>
+        <translation>contoh Krama</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>tidak dapat membaca %1</translation>
+    </message>
+    <message>
+        <source>%1 field is empty</source>
+        <translation>kolom %1 kosong</translation>
+    </message>
+    <message>
+        <source>%1 field %2 has blanks at its start or end</source>
+        <translation>kolom %1 %2 diawali atau diakhiri spasi</translation>
+    </message>
+    <message>
+        <source>%1 field %2 writes %3 where the dictionary writes %4</source>
+        <translation>kolom %1 %2 menulis %3, padahal kamus menulis %4</translation>
+    </message>
+    <message>
+        <source>Ngoko word entered twice, also %1</source>
+        <translation>kata Ngoko dimasukkan dua kali, juga %1</translation>
+    </message>
+    <message>
+        <source>Krama Madya field holds the Krama Inggil word %1</source>
+        <translation>kolom Krama Madya memuat kata Krama Inggil %1</translation>
+    </message>
+    <message>
+        <source>%1 field %2 names a humble form in a note; it belongs in the humble form (krama_andhap)</source>
+        <translation>kolom %1 %2 menyebut bentuk andhap dalam catatan; tempatnya di bentuk andhap (krama_andhap)</translation>
+    </message>
+    <message>
+        <source>%1 field %2 holds a note in brackets; it belongs in the note</source>
+        <translation>kolom %1 %2 memuat catatan dalam kurung; tempatnya di catatan</translation>
+    </message>
+    <message>
+        <source>Krama Madya field holds the humble (andhap) word %1; it belongs in the humble form (krama_andhap)</source>
+        <translation>kolom Krama Madya memuat kata andhap %1; tempatnya di bentuk andhap (krama_andhap)</translation>
+    </message>
+    <message>
+        <source>Krama Inggil field holds the humble (andhap) word %1</source>
+        <translation>kolom Krama Inggil memuat kata andhap %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 writes %3; taling is written &quot;é&quot; or &quot;è&quot;, pepet plain &quot;e&quot;</source>
+        <translation>%1 %2 menulis %3; taling ditulis &quot;é&quot; atau &quot;è&quot;, pepet cukup &quot;e&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 writes %3 where the dictionary writes %4</source>
+        <translation>%1 %2 menulis %3, padahal kamus menulis %4</translation>
+    </message>
+    <message>
+        <source>has no meaning, neither Indonesian nor English</source>
+        <translation>tidak punya arti, baik bahasa Indonesia maupun bahasa Inggris</translation>
+    </message>
+    <message>
+        <source>has no Indonesian meaning</source>
+        <translation>tidak punya arti bahasa Indonesia</translation>
+    </message>
+    <message>
+        <source>has no English meaning</source>
+        <translation>tidak punya arti bahasa Inggris</translation>
+    </message>
+    <message>
+        <source>no line of %1 cites the entry (its Ngoko word written exactly as here)</source>
+        <translation>tidak ada baris %1 yang mengutip entri ini (kata Ngoko-nya ditulis persis seperti di sini)</translation>
+    </message>
+    <message>
+        <source>%1, line %2 gives the forms %3 where the entry has %4</source>
+        <translation>%1, baris %2 memberi bentuk %3, padahal entrinya %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, baris %2</translation>
+    </message>
+    <message>
+        <source>cites a Ngoko word the dictionary does not hold</source>
+        <translation>mengutip kata Ngoko yang tidak ada di kamus</translation>
+    </message>
+    <message>
+        <source>is cited now: take it off the list of entries awaiting a citation</source>
+        <translation>sekarang sudah dikutip: hapus dari daftar entri yang menunggu kutipan</translation>
+    </message>
+    <message>
+        <source>is not in the dictionary: take it off the list of entries awaiting a citation</source>
+        <translation>tidak ada di kamus: hapus dari daftar entri yang menunggu kutipan</translation>
+    </message>
+    <message>
+        <source>a save to %1 was cut off and its journal is not played back yet; start Lorvani on it first, then check it</source>
+        <translation>penyimpanan ke %1 terputus dan jurnalnya belum dijalankan ulang; buka dulu dengan Lorvani, lalu periksa</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, baris %2: %3</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entri %1</translation>
+    </message>
+    <message>
+        <source>there is no list of sources %1</source>
+        <translation>tidak ada daftar sumber %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n entries</source>
+        <translation>
+            <numerusform>%1: %n entri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with the citations of %1</source>
+        <translation>dengan kutipan dari %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n awaiting a citation, listed in %1)</source>
+        <translation>
+            <numerusform>(%n menunggu kutipan, tercantum di %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>tidak ditemukan masalah</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n masalah</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tools::SourceList</name>
+    <message>
+        <source>expected the Ngoko word, the forms and the cited work separated by tabs</source>
+        <translation>seharusnya kata Ngoko, bentuk-bentuknya, dan karya yang dikutip, dipisahkan tab</translation>
+    </message>
+    <message>
+        <source>the forms are written &quot;krama / krama inggil&quot;, then &quot; / krama andhap&quot; when there is a humble form</source>
+        <translation>bentuknya ditulis &quot;krama / krama inggil&quot;, lalu &quot; / krama andhap&quot; bila ada bentuk andhap</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>tidak dapat membaca %1</translation>
+    </message>
+    <message>
+        <source>expected a Ngoko word, then what was looked for</source>
+        <translation>seharusnya kata Ngoko, lalu apa yang sudah dicari</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, baris %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::RejectionText</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>bukan UTF-8 yang sah</translation>
+    </message>
+    <message>
+        <source>no Krama Madya and no Krama Inggil: a row needs three forms</source>
+        <translation>tanpa Krama Madya dan tanpa Krama Inggil: satu baris perlu tiga bentuk</translation>
+    </message>
+    <message>
+        <source>no Krama Inggil: a row needs three forms</source>
+        <translation>tanpa Krama Inggil: satu baris perlu tiga bentuk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields: the header names %1 columns</source>
+        <translation>
+            <numerusform>%n isian: baris judul menyebut %1 kolom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields: a row has three (Ngoko, Krama Madya, Krama Inggil)</source>
+        <translation>
+            <numerusform>%n isian: satu baris berisi tiga (Ngoko, Krama Madya, Krama Inggil)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::StarterDictionary</name>
+    <message>
+        <source>cannot read %1</source>
+        <translation>tidak dapat membaca %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, baris %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::WordListReader</name>
+    <message>
+        <source>save it as UTF-8 (in a spreadsheet: &quot;CSV UTF-8&quot;; in a text editor: encoding UTF-8) and import it again</source>
+        <translation>simpan sebagai UTF-8 (di lembar kerja: &quot;CSV UTF-8&quot;; di penyunting teks: pengodean UTF-8) lalu impor lagi</translation>
+    </message>
+    <message>
+        <source>the file is in UTF-16, not UTF-8; %1.</source>
+        <translation>berkas ini dalam UTF-16, bukan UTF-8; %1.</translation>
+    </message>
+    <message>
+        <source>the file is not in UTF-8 (line %1 holds a character in another encoding); %2.</source>
+        <translation>berkas ini bukan UTF-8 (baris %1 memuat karakter dalam pengodean lain); %2.</translation>
+    </message>
+    <message>
+        <source>the header names a column &quot;%1&quot; that a word list does not have; the columns are ngoko, krama_madya, krama_inggil, krama_andhap, indonesian, english, example, example_krama, note and source.</source>
+        <translation>baris judul menyebut kolom &quot;%1&quot; yang tidak ada dalam daftar kata; kolomnya adalah ngoko, krama_madya, krama_inggil, krama_andhap, indonesian, english, example, example_krama, note, dan source.</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice.</source>
+        <translation>baris judul menyebut kolom &quot;%1&quot; dua kali.</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field starts here and is never closed, so the rest of the file cannot be read; nothing was imported.</source>
+        <translation>baris %1: isian bertanda kutip dimulai di sini dan tidak pernah ditutup, sehingga sisa berkas tidak dapat dibaca; tidak ada yang diimpor.</translation>
     </message>
 </context>
 </TS>

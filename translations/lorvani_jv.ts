@@ -535,6 +535,54 @@ Waca berkas minangka Windows-1252?</translation>
         <source>Import</source>
         <translation>Impor</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows to add</source>
+        <translation>
+            <numerusform>%n larik arep ditambahaké</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n with an empty form)</source>
+        <translation>
+            <numerusform>(%n nganggo wujud kosong)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates to skip</source>
+        <translation>
+            <numerusform>%n dobel arep diliwati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bring details their entries lack)</source>
+        <translation>
+            <numerusform>(%n nggawa katrangan sing durung ana ing entriné)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows rejected</source>
+        <translation>
+            <numerusform>%n larik ditolak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>larik %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… lan %n liyané</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (already in the dictionary)</source>
+        <translation>%1 (wis ana ing kamus)</translation>
+    </message>
+    <message>
+        <source>%1 (same as line %2)</source>
+        <translation>%1 (padha karo larik %2)</translation>
+    </message>
 </context>
 <context>
     <name>WordListModel</name>
@@ -612,6 +660,10 @@ Waca berkas minangka Windows-1252?</translation>
     <message>
         <source>(this form has a letter Javanese script cannot write)</source>
         <translation>(tembung iki ngemot aksara sing ora bisa ditulis nganggo aksara Jawa)</translation>
+    </message>
+    <message>
+        <source>Javanese script cannot write “%1”</source>
+        <translation>Aksara Jawa ora bisa nulis “%1”</translation>
     </message>
 </context>
 <context>
@@ -806,10 +858,6 @@ Waca berkas minangka Windows-1252?</translation>
     <message>
         <source>Available once the dictionary has been checked (a moment after the start).</source>
         <translation>Bisa dienggo sawisé kamus rampung dipriksa (sedhéla sawisé diwiwiti).</translation>
-    </message>
-    <message>
-        <source>Windows that are open now speak the new language once they are opened again.</source>
-        <translation>Jendhéla sing saiki kabukak nganggo basa anyar sawisé dibukak manèh.</translation>
     </message>
     <message>
         <source>Pick a word first.</source>
@@ -1406,6 +1454,26 @@ andhap]&lt;TAB&gt;karya sing dikutip) uga dilaporaké entri sing ora dikutip lar
 larik sing tembungé dudu tembungé entri, lan larik kanggo tembung sing ora ana ing
 dhaptar; tanpa kutipan kuwi, kutipan ora dipriksa.</translation>
     </message>
+    <message>
+        <source>entry %1: %2</source>
+        <translation>entri %1: %2</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>ora ana entri</translation>
+    </message>
+    <message>
+        <source>rules: %1</source>
+        <translation>aturan: %1</translation>
+    </message>
+    <message>
+        <source>alternatives: %1</source>
+        <translation>pilihan liya: %1</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Javanese script</source>
+        <translation>ora bisa nulis &quot;%1&quot; nganggo aksara Jawa</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::DetailsPanel</name>
@@ -1655,6 +1723,235 @@ Digolèki ing:</translation>
         <translation>Galat wektu mlaku &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tools::DictionaryCheck</name>
+    <message>
+        <source>humble form</source>
+        <translation>tembung andhap</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>tuladha</translation>
+    </message>
+    <message>
+        <source>Krama example</source>
+        <translation>tuladha Krama</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>ora bisa maca %1</translation>
+    </message>
+    <message>
+        <source>%1 field is empty</source>
+        <translation>kolom %1 kosong</translation>
+    </message>
+    <message>
+        <source>%1 field %2 has blanks at its start or end</source>
+        <translation>kolom %1 %2 ana spasiné ing wiwitan utawa pungkasan</translation>
+    </message>
+    <message>
+        <source>%1 field %2 writes %3 where the dictionary writes %4</source>
+        <translation>kolom %1 %2 nulis %3, mangka kamus nulis %4</translation>
+    </message>
+    <message>
+        <source>Ngoko word entered twice, also %1</source>
+        <translation>tembung Ngoko dilebokaké kaping pindho, uga %1</translation>
+    </message>
+    <message>
+        <source>Krama Madya field holds the Krama Inggil word %1</source>
+        <translation>kolom Krama Madya isi tembung Krama Inggil %1</translation>
+    </message>
+    <message>
+        <source>%1 field %2 names a humble form in a note; it belongs in the humble form (krama_andhap)</source>
+        <translation>kolom %1 %2 nyebut tembung andhap ing cathetan; panggonané ing tembung andhap (krama_andhap)</translation>
+    </message>
+    <message>
+        <source>%1 field %2 holds a note in brackets; it belongs in the note</source>
+        <translation>kolom %1 %2 isi cathetan ing kurung; panggonané ing cathetan</translation>
+    </message>
+    <message>
+        <source>Krama Madya field holds the humble (andhap) word %1; it belongs in the humble form (krama_andhap)</source>
+        <translation>kolom Krama Madya isi tembung andhap %1; panggonané ing tembung andhap (krama_andhap)</translation>
+    </message>
+    <message>
+        <source>Krama Inggil field holds the humble (andhap) word %1</source>
+        <translation>kolom Krama Inggil isi tembung andhap %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 writes %3; taling is written &quot;é&quot; or &quot;è&quot;, pepet plain &quot;e&quot;</source>
+        <translation>%1 %2 nulis %3; taling ditulis &quot;é&quot; utawa &quot;è&quot;, pepet cukup &quot;e&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 writes %3 where the dictionary writes %4</source>
+        <translation>%1 %2 nulis %3, mangka kamus nulis %4</translation>
+    </message>
+    <message>
+        <source>has no meaning, neither Indonesian nor English</source>
+        <translation>ora ana tegesé, basa Indonésia utawa basa Inggris</translation>
+    </message>
+    <message>
+        <source>has no Indonesian meaning</source>
+        <translation>ora ana teges basa Indonésia</translation>
+    </message>
+    <message>
+        <source>has no English meaning</source>
+        <translation>ora ana teges basa Inggris</translation>
+    </message>
+    <message>
+        <source>no line of %1 cites the entry (its Ngoko word written exactly as here)</source>
+        <translation>ora ana larik %1 sing ngutip entri iki (tembung Ngoko-né ditulis plek kaya ing kéné)</translation>
+    </message>
+    <message>
+        <source>%1, line %2 gives the forms %3 where the entry has %4</source>
+        <translation>%1, larik %2 mènèhi wujud %3, mangka entriné %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, larik %2</translation>
+    </message>
+    <message>
+        <source>cites a Ngoko word the dictionary does not hold</source>
+        <translation>ngutip tembung Ngoko sing ora ana ing kamus</translation>
+    </message>
+    <message>
+        <source>is cited now: take it off the list of entries awaiting a citation</source>
+        <translation>saiki wis dikutip: busaken saka dhaptar entri sing ngentèni kutipan</translation>
+    </message>
+    <message>
+        <source>is not in the dictionary: take it off the list of entries awaiting a citation</source>
+        <translation>ora ana ing kamus: busaken saka dhaptar entri sing ngentèni kutipan</translation>
+    </message>
+    <message>
+        <source>a save to %1 was cut off and its journal is not played back yet; start Lorvani on it first, then check it</source>
+        <translation>nyimpen menyang %1 kepedhot lan jurnalé durung dilakokaké manèh; bukaken nganggo Lorvani dhisik, banjur priksanen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, larik %2: %3</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entri %1</translation>
+    </message>
+    <message>
+        <source>there is no list of sources %1</source>
+        <translation>ora ana dhaptar sumber %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n entries</source>
+        <translation>
+            <numerusform>%1: %n entri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with the citations of %1</source>
+        <translation>karo kutipan saka %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n awaiting a citation, listed in %1)</source>
+        <translation>
+            <numerusform>(%n ngentèni kutipan, kacathet ing %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>ora ana masalah</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n masalah</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tools::SourceList</name>
+    <message>
+        <source>expected the Ngoko word, the forms and the cited work separated by tabs</source>
+        <translation>mesthiné tembung Ngoko, wujud-wujudé, lan karya sing dikutip, dipisah tab</translation>
+    </message>
+    <message>
+        <source>the forms are written &quot;krama / krama inggil&quot;, then &quot; / krama andhap&quot; when there is a humble form</source>
+        <translation>wujudé ditulis &quot;krama / krama inggil&quot;, banjur &quot; / krama andhap&quot; yèn ana tembung andhap</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>ora bisa maca %1</translation>
+    </message>
+    <message>
+        <source>expected a Ngoko word, then what was looked for</source>
+        <translation>mesthiné tembung Ngoko, banjur apa sing wis digolèki</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, larik %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::RejectionText</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>dudu UTF-8 sing bener</translation>
+    </message>
+    <message>
+        <source>no Krama Madya and no Krama Inggil: a row needs three forms</source>
+        <translation>ora ana Krama Madya lan Krama Inggil: saben larik butuh telung wujud</translation>
+    </message>
+    <message>
+        <source>no Krama Inggil: a row needs three forms</source>
+        <translation>ora ana Krama Inggil: saben larik butuh telung wujud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields: the header names %1 columns</source>
+        <translation>
+            <numerusform>%n isian: larik irah-irahan nyebut %1 kolom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields: a row has three (Ngoko, Krama Madya, Krama Inggil)</source>
+        <translation>
+            <numerusform>%n isian: saben larik isiné telu (Ngoko, Krama Madya, Krama Inggil)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::StarterDictionary</name>
+    <message>
+        <source>cannot read %1</source>
+        <translation>ora bisa maca %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, larik %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>wordlists::WordListReader</name>
+    <message>
+        <source>save it as UTF-8 (in a spreadsheet: &quot;CSV UTF-8&quot;; in a text editor: encoding UTF-8) and import it again</source>
+        <translation>simpenen minangka UTF-8 (ing spreadsheet: &quot;CSV UTF-8&quot;; ing editor teks: enkoding UTF-8) banjur imporen manèh</translation>
+    </message>
+    <message>
+        <source>the file is in UTF-16, not UTF-8; %1.</source>
+        <translation>berkas iki UTF-16, dudu UTF-8; %1.</translation>
+    </message>
+    <message>
+        <source>the file is not in UTF-8 (line %1 holds a character in another encoding); %2.</source>
+        <translation>berkas iki dudu UTF-8 (larik %1 isi aksara ing enkoding liya); %2.</translation>
+    </message>
+    <message>
+        <source>the header names a column &quot;%1&quot; that a word list does not have; the columns are ngoko, krama_madya, krama_inggil, krama_andhap, indonesian, english, example, example_krama, note and source.</source>
+        <translation>larik irah-irahan nyebut kolom &quot;%1&quot; sing ora ana ing dhaptar tembung; kolomé yaiku ngoko, krama_madya, krama_inggil, krama_andhap, indonesian, english, example, example_krama, note lan source.</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice.</source>
+        <translation>larik irah-irahan nyebut kolom &quot;%1&quot; kaping pindho.</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field starts here and is never closed, so the rest of the file cannot be read; nothing was imported.</source>
+        <translation>larik %1: isian sing dikutip diwiwiti ing kéné lan ora tau ditutup, mula sisané berkas ora bisa diwaca; ora ana sing diimpor.</translation>
     </message>
 </context>
 </TS>

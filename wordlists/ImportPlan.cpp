@@ -39,22 +39,6 @@ store::EntryDetails filledFrom(store::EntryDetails details, const store::EntryDe
     return std::move(target.details);
 }
 
-std::string counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
-}
-
-template <typename Row, typename Describe>
-std::string listLines(const std::vector<Row>& rows, std::size_t limit, const Describe& describe) {
-    std::string text;
-    for (std::size_t i = 0; i < rows.size() && i < limit; ++i) {
-        text += "line " + std::to_string(rows[i].line) + ": " + describe(rows[i]) + '\n';
-    }
-    if (rows.size() > limit) {
-        text += "... and " + std::to_string(rows.size() - limit) + " more\n";
-    }
-    return text;
-}
-
 } // namespace
 
 ImportPlan::ImportPlan(WordListContents contents, const store::DictionaryTable& dictionary)
@@ -104,34 +88,6 @@ ImportPlan::ImportPlan(WordListContents contents, const store::DictionaryTable& 
 std::size_t ImportPlan::withEmptyForm() const {
     return static_cast<std::size_t>(std::count_if(
         toAdd_.begin(), toAdd_.end(), [](const ReadRow& row) { return hasEmptyForm(row.entry); }));
-}
-
-std::string ImportPlan::summary() const {
-    std::string text = counted(toAdd_.size(), "row to add", "rows to add");
-    if (const std::size_t empty = withEmptyForm(); empty > 0) {
-        text += " (" + std::to_string(empty) + " with an empty form)";
-    }
-    text += ", " + counted(duplicates_.size(), "duplicate to skip", "duplicates to skip");
-    if (!fills_.empty()) {
-        text += " (" +
-                counted(fills_.size(), "brings details its entry lacks",
-                        "bring details their entries lack") +
-                ")";
-    }
-    return text + ", " + counted(rejected_.size(), "row rejected", "rows rejected");
-}
-
-std::string ImportPlan::rejectedLines(std::size_t limit) const {
-    return listLines(rejected_, limit, [](const RejectedRow& row) { return row.reason; });
-}
-
-std::string ImportPlan::duplicateLines(std::size_t limit) const {
-    return listLines(duplicates_, limit, [](const DuplicateRow& row) {
-        const std::string where = row.sameAsLine == 0
-                                      ? std::string("already in the dictionary")
-                                      : "same as line " + std::to_string(row.sameAsLine);
-        return row.entry.word + " (" + where + ")";
-    });
 }
 
 std::optional<std::vector<std::int64_t>> ImportPlan::addTo(store::DictionaryTable& dictionary,

@@ -44,15 +44,6 @@ public:
     // In line order.
     const std::vector<RejectedRow>& rejected() const { return rejected_; }
 
-    // "12 rows to add, 3 duplicates to skip, 1 row rejected"; rows with an empty form and
-    // entries whose details can be filled are named when there are any.
-    std::string summary() const;
-    // One line per rejected row, "line 7: no Krama Inggil: ...", up to the limit, then how many
-    // more there are.
-    std::string rejectedLines(std::size_t limit) const;
-    // One line per duplicate, in the same way.
-    std::string duplicateLines(std::size_t limit) const;
-
     // Adds the rows to add in one transaction: all of them or, on a failure or when progress
     // says stop, none. Returns their new keys, or nothing when stopped. Given `filled`, the same
     // transaction also fills the empty details of fills() (each only while the entry is still as

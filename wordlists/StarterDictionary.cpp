@@ -1,14 +1,24 @@
 #include "wordlists/StarterDictionary.h"
 
 #include "store/NewDictionary.h"
+#include "wordlists/RejectionText.h"
 #include "wordlists/WordListError.h"
 #include "wordlists/WordListReader.h"
 
+#include <QCoreApplication>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace wordlists {
+namespace {
+
+// The catalogues' context for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(wordlists::StarterDictionary)
+};
+
+} // namespace
 
 std::optional<std::size_t> createDictionaryIfMissing(const std::filesystem::path& database,
                                                      const std::filesystem::path& tsv) {
@@ -17,15 +27,18 @@ std::optional<std::size_t> createDictionaryIfMissing(const std::filesystem::path
     }
     std::ifstream in(tsv, std::ios::binary);
     if (!in) {
-        throw WordListError("cannot read " + tsv.string());
+        throw WordListError(
+            Texts::tr("cannot read %1").arg(QString::fromStdString(tsv.string())).toStdString());
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
     WordListContents contents = readWordList(bytes.str(), Format::Tsv);
     if (!contents.rejected.empty()) {
         const RejectedRow& first = contents.rejected.front();
-        throw WordListError(tsv.string() + ", line " + std::to_string(first.line) + ": " +
-                            first.reason);
+        throw WordListError(Texts::tr("%1, line %2: %3")
+                                .arg(QString::fromStdString(tsv.string()),
+                                     QString::number(first.line), rejectionText(first))
+                                .toStdString());
     }
     std::vector<WordEntry> entries;
     entries.reserve(contents.rows.size());

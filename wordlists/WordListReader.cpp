@@ -5,39 +5,50 @@
 #include "wordlists/TsvRecords.h"
 #include "wordlists/WordListError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
 namespace wordlists {
 namespace {
 
+// The catalogues' context for why a file cannot be read, which is the message the user sees.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(wordlists::WordListReader)
+};
+
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view saveAsUtf8 =
-    "save it as UTF-8 (in a spreadsheet: \"CSV UTF-8\"; in a text editor: encoding UTF-8) and "
-    "import it again";
+
+std::string said(const QString& text) {
+    return text.toStdString();
+}
+
+QString saveAsUtf8() {
+    return Texts::tr("save it as UTF-8 (in a spreadsheet: \"CSV UTF-8\"; in a text editor: "
+                     "encoding UTF-8) and import it again");
+}
 
 // Refuses a file that is not UTF-8, so it is never imported as garbled text. A file in a one-byte
 // encoding (Windows-1252, Latin-1) shows no valid multi-byte character at all, while a UTF-8 file
 // with a few damaged rows does; those rows are rejected one by one instead.
 void checkEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        throw WordListError("the file is in UTF-16, not UTF-8; " + std::string(saveAsUtf8) + ".");
+        throw WordListError(
+            said(Texts::tr("the file is in UTF-16, not UTF-8; %1.").arg(saveAsUtf8())));
     }
     const std::size_t invalid = store::utf8::firstInvalidByte(bytes);
     if (invalid != std::string_view::npos && !store::utf8::hasMultibyteCharacter(bytes)) {
         const auto line = 1 + std::count(bytes.begin(), bytes.begin() + invalid, '\n');
-        throw WordListError("the file is not in UTF-8 (line " + std::to_string(line) +
-                                " holds a character in another encoding); " +
-                                std::string(saveAsUtf8) + ".",
+        throw WordListError(said(Texts::tr("the file is not in UTF-8 (line %1 holds a character "
+                                           "in another encoding); %2.")
+                                     .arg(line)
+                                     .arg(saveAsUtf8())),
                             WordListError::Cause::NotUtf8);
     }
 }
 
-std::string quoted(std::string_view text) {
-    std::string result = "\"";
-    result += text;
-    result += '"';
-    return result;
+QString cell(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Collects rows: the first row may be the header, which names the columns (the three forms and
@@ -51,7 +62,7 @@ public:
         const bool first = !seenRow_;
         seenRow_ = true;
         if (!store::utf8::isValid(raw)) {
-            reject(line, "not valid UTF-8");
+            reject({line, Rejection::NotUtf8});
             return;
         }
         // Spreadsheets pad every row with empty cells up to the widest row of the sheet.
@@ -62,16 +73,11 @@ public:
             return;
         }
         if (fields.size() == 1) {
-            reject(line, "no Krama Madya and no Krama Inggil: a row needs three forms");
+            reject({line, Rejection::OnlyNgoko});
         } else if (fields.size() == 2) {
-            reject(line, "no Krama Inggil: a row needs three forms");
+            reject({line, Rejection::NoKramaInggil});
         } else if (fields.size() > columns_.size()) {
-            reject(line, std::to_string(fields.size()) +
-                             (columns_.size() > formColumns
-                                  ? " fields: the header names " + std::to_string(columns_.size()) +
-                                        " columns"
-                                  : std::string(" fields: a row has three (Ngoko, Krama "
-                                                "Madya, Krama Inggil)")));
+            reject({line, Rejection::TooManyFields, fields.size(), columns_.size()});
         } else {
             ReadRow row{line, {}};
             for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -97,13 +103,16 @@ private:
         std::vector<std::size_t> columns;
         for (std::size_t i = 0; i < named.size(); ++i) {
             if (!named[i]) {
-                throw WordListError("the header names a column " + quoted(fields[i]) +
-                                    " that a word list does not have; the columns are ngoko, "
-                                    "krama_madya, krama_inggil, krama_andhap, indonesian, "
-                                    "english, example, example_krama, note and source.");
+                throw WordListError(
+                    said(Texts::tr("the header names a column \"%1\" that a word list does not "
+                                   "have; the columns are ngoko, krama_madya, krama_inggil, "
+                                   "krama_andhap, indonesian, english, example, example_krama, "
+                                   "note and source.")
+                             .arg(cell(fields[i]))));
             }
             if (std::find(columns.begin(), columns.end(), *named[i]) != columns.end()) {
-                throw WordListError("the header names the column " + quoted(fields[i]) + " twice.");
+                throw WordListError(said(
+                    Texts::tr("the header names the column \"%1\" twice.").arg(cell(fields[i]))));
             }
             columns.push_back(*named[i]);
         }
@@ -112,9 +121,7 @@ private:
         return true;
     }
 
-    void reject(std::size_t line, std::string reason) {
-        contents_.rejected.push_back({line, std::move(reason)});
-    }
+    void reject(RejectedRow row) { contents_.rejected.push_back(row); }
 
     WordListContents& contents_;
     bool seenRow_ = false;
@@ -181,9 +188,10 @@ void readCsv(std::string_view text, WordListContents& contents) {
                     const std::size_t quote = text.find('"', position);
                     if (quote == std::string_view::npos) {
                         throw WordListError(
-                            "line " + std::to_string(recordLine) +
-                            ": a quoted field starts here and is never closed, so the rest of "
-                            "the file cannot be read; nothing was imported.");
+                            said(Texts::tr("line %1: a quoted field starts here and is never "
+                                           "closed, so the rest of the file cannot be read; "
+                                           "nothing was imported.")
+                                     .arg(recordLine)));
                     }
                     const std::string_view part = text.substr(position, quote - position);
                     line += std::count(part.begin(), part.end(), '\n');

@@ -57,18 +57,6 @@ void CompanionWindows::showPickedInScript() {
                         text(entry->details.exampleKrama)});
 }
 
-bool CompanionWindows::dropHidden() {
-    bool showing = false;
-    for (QWidget* window : std::initializer_list<QWidget*>{script_, sentenceHelper_}) {
-        if (window != nullptr && window->isVisible()) {
-            showing = true;
-        } else if (window != nullptr) {
-            delete window;
-        }
-    }
-    return showing;
-}
-
 void CompanionWindows::showSentenceHelper() {
     if (sentenceHelper_ == nullptr) {
         sentenceHelper_ = new sentencehelper::SentenceHelperWindow(

@@ -35,9 +35,6 @@ public:
     void showScript();
     // Tools ▸ Sentence helper.
     void showSentenceHelper();
-    // After a change of language: the windows not showing are dropped, to be made anew in it
-    // when next asked for. True when one is showing and keeps its language until then.
-    bool dropHidden();
 
 signals:
     // The sentence helper asks for a word it does not know: to look it up, or to add it.

@@ -3,6 +3,7 @@
 #include "mainwindow/CountedWords.h"
 #include "store/DatabaseError.h"
 #include "store/DictionaryTable.h"
+#include "wordlists/RejectionText.h"
 #include "wordlists/WordListError.h"
 #include "wordlists/WordListReader.h"
 
@@ -35,6 +36,55 @@ QString nothingAdded() {
 }
 // How many rejected rows and duplicates the preview lists one by one.
 constexpr std::size_t listedRows = 200;
+
+int counted(std::size_t count) {
+    return static_cast<int>(count);
+}
+
+// "12 rows to add, 3 duplicates to skip, 1 row rejected"; rows with an empty form and entries
+// whose details can be filled are named when there are any.
+QString summaryOf(const wordlists::ImportPlan& plan) {
+    QString text = Texts::tr("%n rows to add", nullptr, counted(plan.toAdd().size()));
+    if (const std::size_t empty = plan.withEmptyForm(); empty > 0) {
+        text += QLatin1Char(' ') + Texts::tr("(%n with an empty form)", nullptr, counted(empty));
+    }
+    text += QStringLiteral(", ") +
+            Texts::tr("%n duplicates to skip", nullptr, counted(plan.duplicates().size()));
+    if (!plan.fills().empty()) {
+        text += QLatin1Char(' ') + Texts::tr("(%n bring details their entries lack)", nullptr,
+                                             counted(plan.fills().size()));
+    }
+    return text + QStringLiteral(", ") +
+           Texts::tr("%n rows rejected", nullptr, counted(plan.rejected().size()));
+}
+
+// One line per row, "line 7: ...", up to the limit, then how many more there are.
+template <typename Row, typename Describe>
+QString linesOf(const std::vector<Row>& rows, const Describe& describe) {
+    QString text;
+    for (std::size_t i = 0; i < rows.size() && i < listedRows; ++i) {
+        text += Texts::tr("line %1: %2").arg(QString::number(rows[i].line), describe(rows[i])) +
+                QLatin1Char('\n');
+    }
+    if (rows.size() > listedRows) {
+        text += Texts::tr("\u2026 and %n more", nullptr, counted(rows.size() - listedRows)) +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString rejectedLines(const wordlists::ImportPlan& plan) {
+    return linesOf(plan.rejected(), wordlists::rejectionText);
+}
+
+QString duplicateLines(const wordlists::ImportPlan& plan) {
+    return linesOf(plan.duplicates(), [](const wordlists::DuplicateRow& row) {
+        const QString word = QString::fromStdString(row.entry.word);
+        return row.sameAsLine == 0
+                   ? Texts::tr("%1 (already in the dictionary)").arg(word)
+                   : Texts::tr("%1 (same as line %2)").arg(word, QString::number(row.sameAsLine));
+    });
+}
 
 // A file named neither .tsv nor .csv is taken for TSV when its first line holds a tab.
 wordlists::Format formatOf(const QString& path, const QByteArray& bytes) {
@@ -197,18 +247,16 @@ bool WordListImport::acceptWindows1252(const wordlists::WordListContents& conver
 bool WordListImport::confirm(const wordlists::ImportPlan& plan, const QString& fileName,
                              bool& fill) {
     QMessageBox box(QMessageBox::Question, title(),
-                    QStringLiteral("%1: %2.").arg(fileName, QString::fromStdString(plan.summary())),
-                    QMessageBox::NoButton, parent_);
+                    QStringLiteral("%1: %2.").arg(fileName, summaryOf(plan)), QMessageBox::NoButton,
+                    parent_);
     box.setObjectName(QStringLiteral("msgImportPreview"));
     QString details;
     if (!plan.rejected().empty()) {
-        details += Texts::tr("Rejected, left out:") + QLatin1Char('\n') +
-                   QString::fromStdString(plan.rejectedLines(listedRows));
+        details += Texts::tr("Rejected, left out:") + QLatin1Char('\n') + rejectedLines(plan);
     }
     if (!plan.duplicates().empty()) {
         details += (details.isEmpty() ? QString() : QStringLiteral("\n")) +
-                   Texts::tr("Already there, skipped:") + QLatin1Char('\n') +
-                   QString::fromStdString(plan.duplicateLines(listedRows));
+                   Texts::tr("Already there, skipped:") + QLatin1Char('\n') + duplicateLines(plan);
     }
     box.setDetailedText(details);
     if (plan.toAdd().empty() && plan.fills().empty()) {
