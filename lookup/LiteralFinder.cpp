@@ -97,6 +97,53 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
 
+// For a run of one or two bytes without a NUL, whose hits may be in most texts: 64 bytes at a
+// time, with no step a hit. The texts ending in the chunk that hold a hit are told at once:
+// subtracting the hits from the NULs clears the NUL of each such text (the borrow of a text's
+// hits stops at its own NUL), and those marks are set by one masked store.
+__attribute__((target("avx512f,avx512bw,popcnt,bmi,bmi2,lzcnt"))) const char*
+markDenseAvx512(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
+                std::uint8_t* marks, std::uint32_t& textReached) {
+    std::uint32_t text = textReached;
+    const std::size_t length = needle.size();
+    const __m512i first = _mm512_set1_epi8(needle.front());
+    const __m512i last = _mm512_set1_epi8(needle.back());
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
+    // Whether the text running on from the last chunk holds a hit.
+    bool pending = false;
+    const char* at = from;
+    for (; at + length - 1 + 64 <= end; at += 64) {
+        const __m512i bytes = _mm512_loadu_si512(at);
+        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
+        const std::uint64_t hits =
+            _mm512_cmpeq_epi8_mask(bytes, first) &
+            _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at + length - 1), last);
+        if (nuls == 0) {
+            pending = pending || hits != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - hits);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (hits >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + text);
+            _mm512_mask_storeu_epi8(marks + text, marked, _mm512_or_si512(before, bits));
+        }
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[text] |= bit;
+    }
+    textReached = text;
+    return at;
+}
+
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
+
 #endif
 
 } // namespace
@@ -136,7 +183,9 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
         return;
     }
 #ifdef LORVANI_X86_SCAN
-    if (hasAvx2) {
+    if (hasAvx512 && endingBit == bit && length <= 2 && needle_.find('\0') == std::string::npos) {
+        at = markDenseAvx512(at, end, needle_, bit, marks, text);
+    } else if (hasAvx2) {
         at = endingBit == bit ? markAvx2<false>(at, end, needle_, bit, endingBit, marks, text)
                               : markAvx2<true>(at, end, needle_, bit, endingBit, marks, text);
     }

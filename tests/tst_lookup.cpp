@@ -818,6 +818,35 @@ private slots:
         QCOMPARE(lookup.index().text(lookup.rows()[0], lookup::Level::kramaMadya), "");
     }
 
+    // Words of up to 300 letters, holding a filter nowhere, once or twice, anywhere (at a text's
+    // start, its end, far from both): a search reads the words in blocks of many bytes, and a
+    // word running on over several of them is listed once when it holds the filter and never
+    // when it does not.
+    void longWordsListedByWhatTheyHold() {
+        Fixture fixture;
+        std::mt19937 random(23);
+        std::uniform_int_distribution<int> length(1, 300);
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 400; ++i) {
+            std::string word(std::size_t(length(random)), 'x');
+            for (int hits = int(random() % 3); hits > 0; --hits) {
+                const std::size_t at = random() % word.size();
+                word.replace(at, std::min<std::size_t>(2, word.size() - at),
+                             random() % 2 ? "an" : "g");
+            }
+            fixture.addWordOnly(word);
+        }
+        fixture.connection().runScript("COMMIT");
+        lookup::DictionaryLookup lookup(fixture.connection());
+        for (const char* filter : {"a", "n", "g", "an", "ng", "xa", "nx", "xg", "anx"}) {
+            lookup.search(filter, lookup::Scope::ngoko);
+            QCOMPARE(listedKeys(lookup),
+                     fixture.reference("SELECT Id FROM EngToMalay WHERE Istilah LIKE '%' || ?1 || "
+                                       "'%' ORDER BY Istilah COLLATE NOCASE, Id",
+                                       filter));
+        }
+    }
+
     // Meanings drawn from thousands of different words, so the numbers the index gives them
     // take one, two and three bytes: a filter held by one word, by a few or by hundreds lists
     // what the engine lists, in list order and best first.
