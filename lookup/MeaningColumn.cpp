@@ -418,6 +418,70 @@ forFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTabl
     return at;
 }
 
+// For a filter of one word: every field whose first number is one of the words (found by
+// wordsAt) begins with the filter, and the rows holding one are marked 64 bytes at a time, as
+// LiteralFinder marks the texts holding a short run. Only the fields that may be the filter's own
+// word (a number starting with filterLead) and the longer numbers are handed to each.
+template <typename Each>
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::size_t
+markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                     const std::uint64_t* isWord, unsigned char filterLead,
+                     std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
+                     bool& fieldStart, Each each) {
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(beginsWithFilter));
+    const __m512i leads = _mm512_set1_epi8(static_cast<char>(filterLead));
+    // Whether the row running on from the last chunk has such a field.
+    bool pending = false;
+    std::uint64_t carry = 1;
+    std::size_t at = 0;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const ChunkWords found = wordsAt(tables, chunk);
+        const __m512i bytes = _mm512_loadu_si512(chunk);
+        const std::uint64_t parts = _mm512_cmple_epu8_mask(bytes, _mm512_set1_epi8(1));
+        const std::uint64_t fieldStarts = (parts << 1) | carry;
+        carry = parts >> 63;
+        const std::uint64_t beginning = fieldStarts & found.words;
+        std::uint64_t oneByOne =
+            fieldStarts & ((found.words & _mm512_cmpeq_epi8_mask(bytes, leads)) | found.mayBe);
+        const std::uint64_t nuls = found.nuls;
+        while (oneByOne != 0) {
+            const int place = __builtin_ctzll(oneByOne);
+            oneByOne &= oneByOne - 1;
+            if ((found.mayBe >> place) & 1u) {
+                const std::uint32_t id = shortCode(chunk + place);
+                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
+                    continue;
+                }
+            }
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            each(chunk + place,
+                 row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
+        }
+        if (nuls == 0) {
+            pending = pending || beginning != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - beginning);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (beginning >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
+            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= beginsWithFilter;
+    }
+    fieldStart = carry != 0;
+    return at;
+}
+
 const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 
 #endif
@@ -709,7 +773,17 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     bool fieldStart = true;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx512) {
+    if (hasAvx512 && space == std::string_view::npos) {
+        std::string filterCode(1, '\0');
+        if (filterWord < wordCount()) {
+            filterCode.clear();
+            appendCode(filterWord, filterCode);
+        }
+        // A filter word of three bytes or more is among the longer numbers, handed on anyway.
+        from += markFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(),
+                                     filterCode.size() <= 2 ? filterCode[0] : 0, beginsWithFilter,
+                                     marks, row, fieldStart, rankField);
+    } else if (hasAvx512) {
         from += forFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(), row,
                                     fieldStart, rankField);
     } else if (hasAvx2) {

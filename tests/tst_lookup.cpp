@@ -875,8 +875,13 @@ private slots:
         for (int i = 0; i < 3000; ++i) {
             // Forms of letters no filter holds.
             fixture.add("x" + std::to_string(i), "y", "z");
+            // Now and then a long meaning, running on over many bytes of the index.
+            std::string english = pickWord();
+            for (int more = i % 40 == 0 ? 60 + int(random() % 60) : 0; more > 0; --more) {
+                english += " " + pickWord();
+            }
             fixture.addDetails(i + 1, i % 7 == 0 ? pickWord() : "", pickWord() + " " + pickWord(),
-                               pickWord());
+                               english);
         }
         fixture.connection().runScript("COMMIT");
         fixture.makeFoldedCopy();
