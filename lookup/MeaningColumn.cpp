@@ -351,34 +351,47 @@ wordsAt(const WordTables& tables, const unsigned char* chunk) {
     return {singles | doubles, mayBe, _mm512_testn_epi8_mask(bytes, bytes)};
 }
 
-// As markWordsAvx2, with the numbers found by wordsAt.
-__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
+// As markWordsAvx2, with the numbers found by wordsAt; the longer numbers that may be words are
+// read one by one, and then the rows holding a word are marked at once, as LiteralFinder marks
+// the texts holding a short run (the NULs less the words, one masked store).
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::size_t
 markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
                 const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
                 std::uint32_t& rowReached) {
     std::uint32_t row = rowReached;
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
+    // Whether the row running on from the last chunk holds a word.
+    bool pending = false;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
         const ChunkWords found = wordsAt(tables, chunk);
-        std::uint64_t starts = found.words | found.mayBe;
-        while (starts != 0) {
-            const int place = __builtin_ctzll(starts);
-            if ((found.mayBe >> place) & 1u) {
-                const std::uint32_t id = shortCode(chunk + place);
-                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
-                    starts &= starts - 1;
-                    continue;
-                }
-            }
-            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
-            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(found.nuls & before))] |=
-                bit;
-            // The row is marked: pass over its other numbers, up to the NUL that ends it.
-            const std::uint64_t laterNuls = found.nuls & ~before;
-            starts &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
+        std::uint64_t words = found.words;
+        for (std::uint64_t mayBe = found.mayBe; mayBe != 0; mayBe &= mayBe - 1) {
+            const int place = __builtin_ctzll(mayBe);
+            const std::uint32_t id = shortCode(chunk + place);
+            words |= static_cast<std::uint64_t>((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
-        row += static_cast<std::uint32_t>(__builtin_popcountll(found.nuls));
+        const std::uint64_t nuls = found.nuls;
+        if (nuls == 0) {
+            pending = pending || words != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - words);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
+            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= bit;
     }
     rowReached = row;
     return at;
@@ -482,7 +495,8 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
     return at;
 }
 
-const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+                       __builtin_cpu_supports("bmi2");
 
 #endif
 
