@@ -81,9 +81,47 @@ __attribute__((target("avx2,popcnt"))) std::size_t countUnmarkedAvx2(const std::
     return count + static_cast<std::size_t>(std::count(marks + row, marks + rowCount, 0));
 }
 
+// countRanks, 32 marks at a time; returns the row it stopped at.
+__attribute__((target("avx2,popcnt"))) std::uint32_t countRanksAvx2(const std::uint8_t* marks,
+                                                                    std::uint32_t rowCount,
+                                                                    std::size_t& exact,
+                                                                    std::size_t& beginning) {
+    std::uint32_t row = 0;
+    const __m256i exactBit = _mm256_set1_epi8(static_cast<char>(isFilter));
+    const __m256i beginningOnly = _mm256_set1_epi8(static_cast<char>(beginsWithFilter));
+    for (; row + 32 <= rowCount; row += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
+        const auto isExact = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(bytes, exactBit), exactBit)));
+        const auto isBeginning = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, beginningOnly)));
+        exact += static_cast<std::size_t>(__builtin_popcount(isExact));
+        beginning += static_cast<std::size_t>(__builtin_popcount(isBeginning));
+    }
+    return row;
+}
+
 const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
 #endif
+
+// The marks of best-first order: how many rows are the filter (isFilter set) and how many only
+// begin with it.
+std::pair<std::size_t, std::size_t> countRanks(const std::uint8_t* marks, std::uint32_t rowCount) {
+    std::size_t exact = 0;
+    std::size_t beginning = 0;
+    std::uint32_t row = 0;
+#ifdef LORVANI_X86_LISTING
+    if (hasAvx2) {
+        row = countRanksAvx2(marks, rowCount, exact, beginning);
+    }
+#endif
+    for (; row < rowCount; ++row) {
+        exact += (marks[row] & isFilter) != 0 ? 1 : 0;
+        beginning += marks[row] == beginsWithFilter ? 1 : 0;
+    }
+    return {exact, beginning};
+}
 
 std::size_t countUnmarked(const std::uint8_t* marks, std::uint32_t rowCount) {
 #ifdef LORVANI_X86_LISTING
@@ -488,16 +526,9 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
     const std::uint32_t* const rows = rows_.data();
     const std::size_t rowCount = rows_.size();
     std::uint32_t* const ordered = ordered_.data();
-    const auto placeInGroups = [rows, rowCount, ordered](auto rankOfPlace) {
-        // The counts and the places to write to are kept in registers, not in an array a row
-        // would wait on the last row's write to.
-        std::size_t exact = 0;
-        std::size_t beginning = 0;
-        for (std::size_t at = 0; at < rowCount; ++at) {
-            const unsigned rank = rankOfPlace(at);
-            exact += std::size_t{rank == 0};
-            beginning += std::size_t{rank == 1};
-        }
+    // Each group in list order, given the sizes of the first two.
+    const auto fillGroups = [rows, rowCount, ordered](std::size_t exact, std::size_t beginning,
+                                                      auto rankOfPlace) {
         std::size_t nextExact = 0;
         std::size_t nextBeginning = exact;
         std::size_t nextRest = exact + beginning;
@@ -524,8 +555,11 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
             index_.meanings().markBestRows(foldedFilter_, beginsWithFilter, isFilter,
                                            marks_.data());
         }
+        // A text that is or begins with the filter holds it: every marked row is in the answer,
+        // so the groups' sizes are the counts of the marks.
         const std::uint8_t* const marks = marks_.data();
-        placeInGroups([rows, marks](std::size_t at) {
+        const auto [exact, beginning] = countRanks(marks, index_.rowCount());
+        fillGroups(exact, beginning, [rows, marks](std::size_t at) {
             // Marks 0: the rest (rank 2); 1: begins with the filter (1); 2 or 3: is it (0).
             return (0x0012u >> (4u * marks[rows[at]])) & 15u;
         });
@@ -537,7 +571,9 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
         marks_[at] = static_cast<std::uint8_t>(rankOf(rows_[at], levels, meanings));
     }
     const std::uint8_t* const ranks = marks_.data();
-    placeInGroups([ranks](std::size_t at) { return unsigned{ranks[at]}; });
+    const auto exact = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 0));
+    const auto beginning = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 1));
+    fillGroups(exact, beginning, [ranks](std::size_t at) { return unsigned{ranks[at]}; });
 }
 
 } // namespace lookup
