@@ -453,32 +453,43 @@ private slots:
         QTest::addColumn<QString>("usage");
         QTest::addColumn<QString>("backupHelp");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("notOldFormat");
+        const QString english = "unknown format \"xls\"; give --format tsv or csv";
+        const QString englishNotOld = "is not a Jet database (an old Lorvani dictionary): its "
+                                      "first bytes are not those of one.";
+        const QString javanese =
+            QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+        const QString javaneseNotOld =
+            QString::fromUtf8("dudu basis data Jet (kamus Lorvani lawas): bita-bita wiwitané dudu "
+                              "bitané basis data Jet.");
         QTest::newRow("English") << "en"
                                  << "usage:"
                                  << "Writes a consistent copy of a dictionary, also while the "
                                     "program has it open."
-                                 << "unknown format \"xls\"; give --format tsv or csv";
+                                 << english << englishNotOld;
         QTest::newRow("Indonesian")
             << "id"
             << "penggunaan:"
             << "Menulis salinan kamus yang utuh, juga saat program sedang membukanya."
-            << "format \"xls\" tidak dikenal; berikan --format tsv atau csv";
+            << "format \"xls\" tidak dikenal; berikan --format tsv atau csv"
+            << "bukan basis data Jet (kamus Lorvani lama): bita-bita awalnya bukan bita basis data "
+               "Jet.";
         QTest::newRow("Javanese")
             << "jv"
             << "panganggo:"
             << QString::fromUtf8("Nulis salinan kamus sing wutuh, uga nalika program lagi mbukak.")
-            << QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+            << javanese << javaneseNotOld;
         // The first of the desktop's languages the command speaks; none of them: English.
         QTest::newRow("French, then Javanese")
             << "fr:jv_ID"
             << "panganggo:"
             << QString::fromUtf8("Nulis salinan kamus sing wutuh, uga nalika program lagi mbukak.")
-            << QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+            << javanese << javaneseNotOld;
         QTest::newRow("German") << "de"
                                 << "usage:"
                                 << "Writes a consistent copy of a dictionary, also while the "
                                    "program has it open."
-                                << "unknown format \"xls\"; give --format tsv or csv";
+                                << english << englishNotOld;
     }
     void helpAndMessagesSpeakTheDesktopsLanguage() {
         QFETCH(QString, language);
@@ -500,6 +511,12 @@ private slots:
                     language);
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.err, "lorvani-dictionary: " + refusal + "\n");
+        // So is an old dictionary that cannot be converted.
+        QFETCH(QString, notOldFormat);
+        const Run notOld =
+            runTool(dictionary.folder(), {"convert", "Lorvani.mdb", "New.mdb"}, language);
+        QCOMPARE(notOld.exitCode, 1);
+        QCOMPARE(notOld.err, "lorvani-dictionary: Lorvani.mdb " + notOldFormat + "\n");
         const Run misunderstood = runTool(dictionary.folder(), {"export"}, language);
         QCOMPARE(misunderstood.exitCode, 2);
         QVERIFY2(misunderstood.err.startsWith(usage + " lorvani-dictionary"),
