@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, "list.csv:2: no Krama Madya and no Krama Inggil: a row needs three "
                           "forms\n");
-        QCOMPARE(run.out, "added 1 entries from list.csv; skipped 1 already there and 1 "
+        QCOMPARE(run.out, "added 1 entry from list.csv; skipped 1 already there and 1 "
                           "rejected\n");
         QCOMPARE(dictionary.rows().back(), "4|abang|abrit|abrit");
     }
@@ -234,14 +234,14 @@ private slots:
         Run run = runTool(dictionary.folder(),
                           {"import", "list.csv", "Lorvani.mdb", "--encoding", "windows-1252"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, "added 1 entries from list.csv; skipped 1 already there\n"
-                          "1 entries already there lack details the list brings; give "
-                          "--fill-details to fill them\n");
+        QCOMPARE(run.out, "added 1 entry from list.csv; skipped 1 already there\n"
+                          "1 entry already there lacks details the list brings; give "
+                          "--fill-details to fill it\n");
         QCOMPARE(dictionary.rows().back(), "4|sa\xC3\xA9|x|y");
         run = runTool(dictionary.folder(), {"import", "list.csv", "Lorvani.mdb", "--encoding",
                                             "windows-1252", "--fill-details"});
         QCOMPARE(run.out, "added 0 entries from list.csv; skipped 2 already there\n"
-                          "filled empty details of 1 entries already there\n");
+                          "filled empty details of 1 entry already there\n");
         run = runTool(dictionary.folder(), {"export-tsv", "Lorvani.mdb"});
         QVERIFY2(run.out.contains("turu\ttilem\tsare\t\t\tsleep\t\t\t\t\n"), qPrintable(run.out));
         QVERIFY2(run.out.contains(

@@ -1326,30 +1326,6 @@ Sekarang:
         <translation>Atau, bila berkas itu dalam Windows-1252, berikan --encoding windows-1252.</translation>
     </message>
     <message>
-        <source>nothing imported: %1 rows rejected; mend them, or give --skip-rejected to import the rest</source>
-        <translation>tidak ada yang diimpor: %1 baris ditolak; perbaiki baris itu, atau berikan --skip-rejected untuk mengimpor sisanya</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there</source>
-        <translation>%1 entri ditambahkan dari %2; %3 yang sudah ada dilewati</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there and %4 rejected</source>
-        <translation>%1 entri ditambahkan dari %2; %3 yang sudah ada dan %4 yang ditolak dilewati</translation>
-    </message>
-    <message>
-        <source>%1 of the added entries have an empty form</source>
-        <translation>%1 entri yang ditambahkan memiliki bentuk kosong</translation>
-    </message>
-    <message>
-        <source>filled empty details of %1 entries already there</source>
-        <translation>rincian kosong dari %1 entri yang sudah ada telah diisi</translation>
-    </message>
-    <message>
-        <source>%1 entries already there lack details the list brings; give --fill-details to fill them</source>
-        <translation>%1 entri yang sudah ada belum memiliki rincian yang dibawa daftar; berikan --fill-details untuk mengisinya</translation>
-    </message>
-    <message>
         <source>made %1 with %2 entries from %3</source>
         <translation>%1 dibuat dengan %2 entri dari %3</translation>
     </message>
@@ -1539,6 +1515,42 @@ kutipan tidak diperiksa.</translation>
     <message>
         <source>cannot write &quot;%1&quot; in Javanese script</source>
         <translation>tidak dapat menulis &quot;%1&quot; dalam aksara Jawa</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</source>
+        <translation>
+            <numerusform>tidak ada yang diimpor: %n baris ditolak; perbaiki baris itu, atau berikan --skip-rejected untuk mengimpor sisanya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there</source>
+        <translation>
+            <numerusform>%n entri ditambahkan dari %1; %2 yang sudah ada dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there and %3 rejected</source>
+        <translation>
+            <numerusform>%n entri ditambahkan dari %1; %2 yang sudah ada dan %3 yang ditolak dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the added entries have an empty form</source>
+        <translation>
+            <numerusform>%n entri yang ditambahkan memiliki bentuk kosong</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>filled empty details of %n entries already there</source>
+        <translation>
+            <numerusform>rincian kosong dari %n entri yang sudah ada telah diisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries already there lack details the list brings; give --fill-details to fill them</source>
+        <translation>
+            <numerusform>%n entri yang sudah ada belum memiliki rincian yang dibawa daftar; berikan --fill-details untuk mengisinya</numerusform>
+        </translation>
     </message>
 </context>
 <context>

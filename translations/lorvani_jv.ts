@@ -1326,30 +1326,6 @@ Saiki:
         <translation>Utawa, yèn berkas kuwi nganggo Windows-1252, wènèhana --encoding windows-1252.</translation>
     </message>
     <message>
-        <source>nothing imported: %1 rows rejected; mend them, or give --skip-rejected to import the rest</source>
-        <translation>ora ana sing diimpor: %1 larik ditolak; dandanana larik kuwi, utawa wènèhana --skip-rejected kanggo ngimpor liyané</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there</source>
-        <translation>%1 entri ditambahaké saka %2; %3 sing wis ana diliwati</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there and %4 rejected</source>
-        <translation>%1 entri ditambahaké saka %2; %3 sing wis ana lan %4 sing ditolak diliwati</translation>
-    </message>
-    <message>
-        <source>%1 of the added entries have an empty form</source>
-        <translation>%1 entri sing ditambahaké duwé tembung kosong</translation>
-    </message>
-    <message>
-        <source>filled empty details of %1 entries already there</source>
-        <translation>katrangan kosong saka %1 entri sing wis ana wis diisi</translation>
-    </message>
-    <message>
-        <source>%1 entries already there lack details the list brings; give --fill-details to fill them</source>
-        <translation>%1 entri sing wis ana durung duwé katrangan sing digawa dhaptar; wènèhana --fill-details kanggo ngisèni</translation>
-    </message>
-    <message>
         <source>made %1 with %2 entries from %3</source>
         <translation>%1 digawé kanthi %2 entri saka %3</translation>
     </message>
@@ -1540,6 +1516,42 @@ dhaptar; tanpa kutipan kuwi, kutipan ora dipriksa.</translation>
     <message>
         <source>cannot write &quot;%1&quot; in Javanese script</source>
         <translation>ora bisa nulis &quot;%1&quot; nganggo aksara Jawa</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</source>
+        <translation>
+            <numerusform>ora ana sing diimpor: %n larik ditolak; dandanana larik kuwi, utawa wènèhana --skip-rejected kanggo ngimpor liyané</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there</source>
+        <translation>
+            <numerusform>%n entri ditambahaké saka %1; %2 sing wis ana diliwati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there and %3 rejected</source>
+        <translation>
+            <numerusform>%n entri ditambahaké saka %1; %2 sing wis ana lan %3 sing ditolak diliwati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the added entries have an empty form</source>
+        <translation>
+            <numerusform>%n entri sing ditambahaké duwé tembung kosong</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>filled empty details of %n entries already there</source>
+        <translation>
+            <numerusform>katrangan kosong saka %n entri sing wis ana wis diisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries already there lack details the list brings; give --fill-details to fill them</source>
+        <translation>
+            <numerusform>%n entri sing wis ana durung duwé katrangan sing digawa dhaptar; wènèhana --fill-details kanggo ngisèni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
