@@ -6,6 +6,7 @@
 #include "store/DictionaryTable.h"
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace legacy {
 namespace {
 
 namespace fs = std::filesystem;
+
+QString q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The first of "<stem><tag><extension>", "<stem><tag>-2<extension>", ... that is not taken.
 fs::path unusedName(const fs::path& beside, const std::string& tag) {
@@ -46,8 +54,10 @@ fs::path writeBeside(const fs::path& target, const JetDictionary& dictionary) {
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        throw ConversionError("The new dictionary cannot be written beside " + target.string() +
-                              ": " + error.what());
+        throw ConversionError(
+            QCoreApplication::translate("legacy::ConversionError",
+                                        "The new dictionary cannot be written beside %1: %2")
+                .arg(q(target), QString::fromUtf8(error.what())));
     }
     return partial;
 }
@@ -56,7 +66,9 @@ fs::path writeBeside(const fs::path& target, const JetDictionary& dictionary) {
 
 std::size_t JetConversion::toNewFile(const fs::path& jetFile, const fs::path& target) {
     if (fs::exists(target)) {
-        throw ConversionError(target.string() + " already exists; it is left as it is.");
+        throw ConversionError(QCoreApplication::translate("legacy::ConversionError",
+                                                          "%1 already exists; it is left as it is.")
+                                  .arg(q(target)));
     }
     const JetDictionary old = JetDictionaryReader::readAll(jetFile);
     const fs::path partial = writeBeside(target, old);
@@ -64,7 +76,9 @@ std::size_t JetConversion::toNewFile(const fs::path& jetFile, const fs::path& ta
     fs::rename(partial, target, error);
     if (error) {
         fs::remove(partial, error);
-        throw ConversionError("The new dictionary cannot be named " + target.string() + ".");
+        throw ConversionError(QCoreApplication::translate("legacy::ConversionError",
+                                                          "The new dictionary cannot be named %1.")
+                                  .arg(q(target)));
     }
     return old.entries.size();
 }
@@ -85,15 +99,21 @@ JetConversion::InPlace JetConversion::inPlace(const fs::path& dictionary) {
     if (error) {
         const std::string reason = error.message();
         fs::remove(partial, error);
-        throw ConversionError("The old dictionary cannot be kept as " + kept.string() + " (" +
-                              reason + "); nothing was changed.");
+        throw ConversionError(
+            QCoreApplication::translate(
+                "legacy::ConversionError",
+                "The old dictionary cannot be kept as %1 (%2); nothing was changed.")
+                .arg(q(kept), q(reason)));
     }
     fs::rename(partial, dictionary, error);
     if (error) {
         const std::string reason = error.message();
         fs::remove(partial, error);
-        throw ConversionError("The new dictionary cannot take the name " + dictionary.string() +
-                              " (" + reason + "); the old one is still there.");
+        throw ConversionError(
+            QCoreApplication::translate(
+                "legacy::ConversionError",
+                "The new dictionary cannot take the name %1 (%2); the old one is still there.")
+                .arg(q(dictionary), q(reason)));
     }
     return {old.entries.size(), kept};
 }

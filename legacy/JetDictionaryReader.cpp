@@ -4,6 +4,7 @@
 #include "legacy/JetHeader.h"
 #include "legacy/JetText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <mdbtools.h>
@@ -30,6 +31,16 @@ constexpr int jet3LastAutoNumberAt = 16;
 constexpr int jet4LastAutoNumberAt = 20;
 // Room for one piece of a long value; a piece never exceeds a page.
 constexpr std::size_t memoPieceSize = 2 * MDB_PGSIZE;
+
+// The catalogues' context for the conversion's refusals. What a damaged file holds wrongly is
+// said in the reader's own words, as the detail after the translated sentence.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(legacy::ConversionError)
+};
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 struct HandleCloser {
     void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
@@ -81,7 +92,7 @@ public:
 
 private:
     ConversionError damaged(const std::string& what) const {
-        return ConversionError(file_ + " is damaged: " + what + ".");
+        return ConversionError(Texts::tr("%1 is damaged: %2.").arg(q(file_), q(what)));
     }
 
     MdbTableDef* openTable() {
@@ -112,9 +123,14 @@ private:
                 tables += (tables.empty() ? "" : ", ") + std::string(entry->object_name);
             }
         }
-        throw ConversionError(file_ + " has no table " + tableName + ", so it is not a Lorvani " +
-                              "dictionary (its tables: " + (tables.empty() ? "none" : tables) +
-                              ").");
+        throw ConversionError(
+            tables.empty()
+                ? Texts::tr("%1 has no table %2, so it is not a Lorvani dictionary (it has no "
+                            "tables).")
+                      .arg(q(file_), QLatin1String(tableName))
+                : Texts::tr("%1 has no table %2, so it is not a Lorvani dictionary (its tables: "
+                            "%3).")
+                      .arg(q(file_), QLatin1String(tableName), q(tables)));
     }
 
     MdbColumn* column(MdbTableDef* table, const char* name) const {
@@ -124,8 +140,9 @@ private:
                 return column;
             }
         }
-        throw ConversionError(file_ + ": the table " + tableName + " has no column " + name +
-                              ", so it is not a Lorvani dictionary.");
+        throw ConversionError(
+            Texts::tr("%1: the table %2 has no column %3, so it is not a Lorvani dictionary.")
+                .arg(q(file_), QLatin1String(tableName), QLatin1String(name)));
     }
 
     void checkColumns(MdbTableDef* table, const MdbColumn* id,
@@ -138,18 +155,20 @@ private:
             }
         }
         if (!others.empty()) {
-            throw ConversionError(file_ + ": the table " + tableName + " has columns this " +
-                                  "program does not keep (" + others +
-                                  "); converting it would lose them.");
+            throw ConversionError(Texts::tr("%1: the table %2 has columns this program does not "
+                                            "keep (%3); converting it would lose them.")
+                                      .arg(q(file_), QLatin1String(tableName), q(others)));
         }
         if (id->col_type != MDB_BYTE && id->col_type != MDB_INT && id->col_type != MDB_LONGINT) {
-            throw ConversionError(file_ + ": the column " + idColumn + " of the table " +
-                                  tableName + " does not hold whole numbers.");
+            throw ConversionError(
+                Texts::tr("%1: the column %2 of the table %3 does not hold whole numbers.")
+                    .arg(q(file_), QLatin1String(idColumn), QLatin1String(tableName)));
         }
         for (const MdbColumn* text : texts) {
             if (text->col_type != MDB_TEXT && text->col_type != MDB_MEMO) {
-                throw ConversionError(file_ + ": the column " + text->name + " of the table " +
-                                      tableName + " does not hold text.");
+                throw ConversionError(
+                    Texts::tr("%1: the column %2 of the table %3 does not hold text.")
+                        .arg(q(file_), QString::fromUtf8(text->name), QLatin1String(tableName)));
             }
         }
     }
@@ -284,26 +303,32 @@ JetDictionary JetDictionaryReader::readAll(const std::filesystem::path& file) {
     const JetHeader header = JetHeader::of(file);
     const std::string name = file.string();
     if (!header.isJet()) {
-        throw ConversionError(name + " is not a Jet database (an old Lorvani dictionary): its " +
-                              "first bytes are not those of one.");
+        throw ConversionError(Texts::tr("%1 is not a Jet database (an old Lorvani dictionary): its "
+                                        "first bytes are not those of one.")
+                                  .arg(q(name)));
     }
     if (header.kind() == JetHeader::Kind::unknownVersion) {
-        throw ConversionError(name + " is damaged or too new: its header names Jet version " +
-                              std::to_string(header.versionByte()) +
-                              ", and only Jet 3 and Jet 4 can be read.");
+        throw ConversionError(Texts::tr("%1 is damaged or too new: its header names Jet version "
+                                        "%2, and only Jet 3 and Jet 4 can be read.")
+                                  .arg(q(name))
+                                  .arg(header.versionByte()));
     }
     const bool isJet3 = header.kind() == JetHeader::Kind::jet3;
     const std::uintmax_t pageSize = isJet3 ? 2048 : 4096;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size % pageSize != 0) {
-        throw ConversionError(name + " is cut short: it ends in the middle of a page (" +
-                              std::to_string(size) + " bytes, not a whole number of " +
-                              std::to_string(pageSize) + "-byte pages); it was not copied whole.");
+        throw ConversionError(Texts::tr("%1 is cut short: it ends in the middle of a page (%2 "
+                                        "bytes, not a whole number of %3-byte pages); it was not "
+                                        "copied whole.")
+                                  .arg(q(name))
+                                  .arg(size)
+                                  .arg(pageSize));
     }
     const std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(name.c_str(), MDB_NOFLAGS));
     if (!mdb) {
-        throw ConversionError(name + " is damaged: libmdb cannot open it as a Jet database.");
+        throw ConversionError(
+            Texts::tr("%1 is damaged: libmdb cannot open it as a Jet database.").arg(q(name)));
     }
     return Reader(file, mdb.get(), isJet3, size).read();
 }

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, "list.csv:2: no Krama Madya and no Krama Inggil: a row needs three "
                           "forms\n");
-        QCOMPARE(run.out, "added 1 entries from list.csv; skipped 1 already there and 1 "
+        QCOMPARE(run.out, "added 1 entry from list.csv; skipped 1 already there and 1 "
                           "rejected\n");
         QCOMPARE(dictionary.rows().back(), "4|abang|abrit|abrit");
     }
@@ -234,14 +234,14 @@ private slots:
         Run run = runTool(dictionary.folder(),
                           {"import", "list.csv", "Lorvani.mdb", "--encoding", "windows-1252"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, "added 1 entries from list.csv; skipped 1 already there\n"
-                          "1 entries already there lack details the list brings; give "
-                          "--fill-details to fill them\n");
+        QCOMPARE(run.out, "added 1 entry from list.csv; skipped 1 already there\n"
+                          "1 entry already there lacks details the list brings; give "
+                          "--fill-details to fill it\n");
         QCOMPARE(dictionary.rows().back(), "4|sa\xC3\xA9|x|y");
         run = runTool(dictionary.folder(), {"import", "list.csv", "Lorvani.mdb", "--encoding",
                                             "windows-1252", "--fill-details"});
         QCOMPARE(run.out, "added 0 entries from list.csv; skipped 2 already there\n"
-                          "filled empty details of 1 entries already there\n");
+                          "filled empty details of 1 entry already there\n");
         run = runTool(dictionary.folder(), {"export-tsv", "Lorvani.mdb"});
         QVERIFY2(run.out.contains("turu\ttilem\tsare\t\t\tsleep\t\t\t\t\n"), qPrintable(run.out));
         QVERIFY2(run.out.contains(
@@ -453,32 +453,43 @@ private slots:
         QTest::addColumn<QString>("usage");
         QTest::addColumn<QString>("backupHelp");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("notOldFormat");
+        const QString english = "unknown format \"xls\"; give --format tsv or csv";
+        const QString englishNotOld = "is not a Jet database (an old Lorvani dictionary): its "
+                                      "first bytes are not those of one.";
+        const QString javanese =
+            QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+        const QString javaneseNotOld =
+            QString::fromUtf8("dudu basis data Jet (kamus Lorvani lawas): bita-bita wiwitané dudu "
+                              "bitané basis data Jet.");
         QTest::newRow("English") << "en"
                                  << "usage:"
                                  << "Writes a consistent copy of a dictionary, also while the "
                                     "program has it open."
-                                 << "unknown format \"xls\"; give --format tsv or csv";
+                                 << english << englishNotOld;
         QTest::newRow("Indonesian")
             << "id"
             << "penggunaan:"
             << "Menulis salinan kamus yang utuh, juga saat program sedang membukanya."
-            << "format \"xls\" tidak dikenal; berikan --format tsv atau csv";
+            << "format \"xls\" tidak dikenal; berikan --format tsv atau csv"
+            << "bukan basis data Jet (kamus Lorvani lama): bita-bita awalnya bukan bita basis data "
+               "Jet.";
         QTest::newRow("Javanese")
             << "jv"
             << "panganggo:"
             << QString::fromUtf8("Nulis salinan kamus sing wutuh, uga nalika program lagi mbukak.")
-            << QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+            << javanese << javaneseNotOld;
         // The first of the desktop's languages the command speaks; none of them: English.
         QTest::newRow("French, then Javanese")
             << "fr:jv_ID"
             << "panganggo:"
             << QString::fromUtf8("Nulis salinan kamus sing wutuh, uga nalika program lagi mbukak.")
-            << QString::fromUtf8("format \"xls\" ora dikenal; wènèhana --format tsv utawa csv");
+            << javanese << javaneseNotOld;
         QTest::newRow("German") << "de"
                                 << "usage:"
                                 << "Writes a consistent copy of a dictionary, also while the "
                                    "program has it open."
-                                << "unknown format \"xls\"; give --format tsv or csv";
+                                << english << englishNotOld;
     }
     void helpAndMessagesSpeakTheDesktopsLanguage() {
         QFETCH(QString, language);
@@ -500,6 +511,12 @@ private slots:
                     language);
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.err, "lorvani-dictionary: " + refusal + "\n");
+        // So is an old dictionary that cannot be converted.
+        QFETCH(QString, notOldFormat);
+        const Run notOld =
+            runTool(dictionary.folder(), {"convert", "Lorvani.mdb", "New.mdb"}, language);
+        QCOMPARE(notOld.exitCode, 1);
+        QCOMPARE(notOld.err, "lorvani-dictionary: Lorvani.mdb " + notOldFormat + "\n");
         const Run misunderstood = runTool(dictionary.folder(), {"export"}, language);
         QCOMPARE(misunderstood.exitCode, 2);
         QVERIFY2(misunderstood.err.startsWith(usage + " lorvani-dictionary"),

@@ -239,33 +239,36 @@ int importWordList(const Arguments& arguments) {
         std::cerr << file << ':' << row.line << ": " << said(wordlists::rejectionText(row)) << '\n';
     }
     if (!plan.rejected().empty() && !arguments.options.contains("--skip-rejected")) {
-        throw Refusal(said(Texts::tr("nothing imported: %1 rows rejected; mend them, or give "
-                                     "--skip-rejected to import the rest")
-                               .arg(q(plan.rejected().size()))));
+        throw Refusal(said(Texts::tr("nothing imported: %n rows rejected; mend them, or give "
+                                     "--skip-rejected to import the rest",
+                                     nullptr, static_cast<int>(plan.rejected().size()))));
     }
     const bool fill = arguments.options.contains("--fill-details");
     std::vector<wordlists::DetailFill> filled;
     const auto keys = plan.addTo(table, {}, fill ? &filled : nullptr);
     std::cout << said(plan.rejected().empty()
-                          ? Texts::tr("added %1 entries from %2; skipped %3 already there")
-                                .arg(q(keys->size()), q(file), q(plan.duplicates().size()))
-                          : Texts::tr("added %1 entries from %2; skipped %3 already there and %4 "
-                                      "rejected")
-                                .arg(q(keys->size()), q(file), q(plan.duplicates().size()),
+                          ? Texts::tr("added %n entries from %1; skipped %2 already there", nullptr,
+                                      static_cast<int>(keys->size()))
+                                .arg(q(file), q(plan.duplicates().size()))
+                          : Texts::tr("added %n entries from %1; skipped %2 already there and %3 "
+                                      "rejected",
+                                      nullptr, static_cast<int>(keys->size()))
+                                .arg(q(file), q(plan.duplicates().size()),
                                      q(plan.rejected().size())))
               << '\n';
     if (const std::size_t empty = plan.withEmptyForm(); empty > 0) {
-        std::cout << said(Texts::tr("%1 of the added entries have an empty form").arg(q(empty)))
+        std::cout << said(Texts::tr("%n of the added entries have an empty form", nullptr,
+                                    static_cast<int>(empty)))
                   << '\n';
     }
     if (fill) {
-        std::cout << said(Texts::tr("filled empty details of %1 entries already there")
-                              .arg(q(filled.size())))
+        std::cout << said(Texts::tr("filled empty details of %n entries already there", nullptr,
+                                    static_cast<int>(filled.size())))
                   << '\n';
     } else if (!plan.fills().empty()) {
-        std::cout << said(Texts::tr("%1 entries already there lack details the list brings; give "
-                                    "--fill-details to fill them")
-                              .arg(q(plan.fills().size())))
+        std::cout << said(Texts::tr("%n entries already there lack details the list brings; give "
+                                    "--fill-details to fill them",
+                                    nullptr, static_cast<int>(plan.fills().size())))
                   << '\n';
     }
     return 0;

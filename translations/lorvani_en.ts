@@ -71,6 +71,51 @@
     </message>
 </context>
 <context>
+    <name>lorvaniDictionary</name>
+    <message numerus="yes">
+        <source>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</source>
+        <translation>
+            <numerusform>nothing imported: %n row rejected; mend it, or give --skip-rejected to import the rest</numerusform>
+            <numerusform>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there</source>
+        <translation>
+            <numerusform>added %n entry from %1; skipped %2 already there</numerusform>
+            <numerusform>added %n entries from %1; skipped %2 already there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there and %3 rejected</source>
+        <translation>
+            <numerusform>added %n entry from %1; skipped %2 already there and %3 rejected</numerusform>
+            <numerusform>added %n entries from %1; skipped %2 already there and %3 rejected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the added entries have an empty form</source>
+        <translation>
+            <numerusform>%n of the added entries has an empty form</numerusform>
+            <numerusform>%n of the added entries have an empty form</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>filled empty details of %n entries already there</source>
+        <translation>
+            <numerusform>filled empty details of %n entry already there</numerusform>
+            <numerusform>filled empty details of %n entries already there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries already there lack details the list brings; give --fill-details to fill them</source>
+        <translation>
+            <numerusform>%n entry already there lacks details the list brings; give --fill-details to fill it</numerusform>
+            <numerusform>%n entries already there lack details the list brings; give --fill-details to fill them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tools::DictionaryCheck</name>
     <message numerus="yes">
         <source>%1: %n entries</source>

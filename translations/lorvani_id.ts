@@ -887,6 +887,73 @@ Sekarang:
     </message>
 </context>
 <context>
+    <name>legacy::ConversionError</name>
+    <message>
+        <source>The new dictionary cannot be written beside %1: %2</source>
+        <translation>Kamus baru tidak dapat ditulis di samping %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 sudah ada; berkas itu dibiarkan seperti adanya.</translation>
+    </message>
+    <message>
+        <source>The new dictionary cannot be named %1.</source>
+        <translation>Kamus baru tidak dapat diberi nama %1.</translation>
+    </message>
+    <message>
+        <source>The old dictionary cannot be kept as %1 (%2); nothing was changed.</source>
+        <translation>Kamus lama tidak dapat disimpan sebagai %1 (%2); tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>The new dictionary cannot take the name %1 (%2); the old one is still there.</source>
+        <translation>Kamus baru tidak dapat memakai nama %1 (%2); kamus lama masih ada.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 rusak: %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2, so it is not a Lorvani dictionary (it has no tables).</source>
+        <translation>%1 tidak memiliki tabel %2, jadi bukan kamus Lorvani (berkas itu tidak memiliki tabel).</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2, so it is not a Lorvani dictionary (its tables: %3).</source>
+        <translation>%1 tidak memiliki tabel %2, jadi bukan kamus Lorvani (tabelnya: %3).</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 has no column %3, so it is not a Lorvani dictionary.</source>
+        <translation>%1: tabel %2 tidak memiliki kolom %3, jadi bukan kamus Lorvani.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 has columns this program does not keep (%3); converting it would lose them.</source>
+        <translation>%1: tabel %2 memiliki kolom yang tidak disimpan program ini (%3); mengubahnya akan menghilangkan kolom itu.</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 of the table %3 does not hold whole numbers.</source>
+        <translation>%1: kolom %2 pada tabel %3 tidak berisi bilangan bulat.</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 of the table %3 does not hold text.</source>
+        <translation>%1: kolom %2 pada tabel %3 tidak berisi teks.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Jet database (an old Lorvani dictionary): its first bytes are not those of one.</source>
+        <translation>%1 bukan basis data Jet (kamus Lorvani lama): bita-bita awalnya bukan bita basis data Jet.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or too new: its header names Jet version %2, and only Jet 3 and Jet 4 can be read.</source>
+        <translation>%1 rusak atau terlalu baru: kepalanya menyebut Jet versi %2, padahal hanya Jet 3 dan Jet 4 yang dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends in the middle of a page (%2 bytes, not a whole number of %3-byte pages); it was not copied whole.</source>
+        <translation>%1 terpotong: berkas itu berakhir di tengah halaman (%2 bita, bukan kelipatan halaman %3 bita); berkas itu tidak tersalin utuh.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: libmdb cannot open it as a Jet database.</source>
+        <translation>%1 rusak: libmdb tidak dapat membukanya sebagai basis data Jet.</translation>
+    </message>
+</context>
+<context>
     <name>lessonlists::BoxChart</name>
     <message>
         <source>new: %1</source>
@@ -1259,30 +1326,6 @@ Sekarang:
         <translation>Atau, bila berkas itu dalam Windows-1252, berikan --encoding windows-1252.</translation>
     </message>
     <message>
-        <source>nothing imported: %1 rows rejected; mend them, or give --skip-rejected to import the rest</source>
-        <translation>tidak ada yang diimpor: %1 baris ditolak; perbaiki baris itu, atau berikan --skip-rejected untuk mengimpor sisanya</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there</source>
-        <translation>%1 entri ditambahkan dari %2; %3 yang sudah ada dilewati</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there and %4 rejected</source>
-        <translation>%1 entri ditambahkan dari %2; %3 yang sudah ada dan %4 yang ditolak dilewati</translation>
-    </message>
-    <message>
-        <source>%1 of the added entries have an empty form</source>
-        <translation>%1 entri yang ditambahkan memiliki bentuk kosong</translation>
-    </message>
-    <message>
-        <source>filled empty details of %1 entries already there</source>
-        <translation>rincian kosong dari %1 entri yang sudah ada telah diisi</translation>
-    </message>
-    <message>
-        <source>%1 entries already there lack details the list brings; give --fill-details to fill them</source>
-        <translation>%1 entri yang sudah ada belum memiliki rincian yang dibawa daftar; berikan --fill-details untuk mengisinya</translation>
-    </message>
-    <message>
         <source>made %1 with %2 entries from %3</source>
         <translation>%1 dibuat dengan %2 entri dari %3</translation>
     </message>
@@ -1472,6 +1515,42 @@ kutipan tidak diperiksa.</translation>
     <message>
         <source>cannot write &quot;%1&quot; in Javanese script</source>
         <translation>tidak dapat menulis &quot;%1&quot; dalam aksara Jawa</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</source>
+        <translation>
+            <numerusform>tidak ada yang diimpor: %n baris ditolak; perbaiki baris itu, atau berikan --skip-rejected untuk mengimpor sisanya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there</source>
+        <translation>
+            <numerusform>%n entri ditambahkan dari %1; %2 yang sudah ada dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there and %3 rejected</source>
+        <translation>
+            <numerusform>%n entri ditambahkan dari %1; %2 yang sudah ada dan %3 yang ditolak dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the added entries have an empty form</source>
+        <translation>
+            <numerusform>%n entri yang ditambahkan memiliki bentuk kosong</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>filled empty details of %n entries already there</source>
+        <translation>
+            <numerusform>rincian kosong dari %n entri yang sudah ada telah diisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries already there lack details the list brings; give --fill-details to fill them</source>
+        <translation>
+            <numerusform>%n entri yang sudah ada belum memiliki rincian yang dibawa daftar; berikan --fill-details untuk mengisinya</numerusform>
+        </translation>
     </message>
 </context>
 <context>

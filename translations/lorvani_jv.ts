@@ -887,6 +887,73 @@ Saiki:
     </message>
 </context>
 <context>
+    <name>legacy::ConversionError</name>
+    <message>
+        <source>The new dictionary cannot be written beside %1: %2</source>
+        <translation>Kamus anyar ora bisa ditulis ing sandhingé %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 wis ana; berkas kuwi ora diowahi.</translation>
+    </message>
+    <message>
+        <source>The new dictionary cannot be named %1.</source>
+        <translation>Kamus anyar ora bisa dijenengi %1.</translation>
+    </message>
+    <message>
+        <source>The old dictionary cannot be kept as %1 (%2); nothing was changed.</source>
+        <translation>Kamus lawas ora bisa disimpen dadi %1 (%2); ora ana sing diowahi.</translation>
+    </message>
+    <message>
+        <source>The new dictionary cannot take the name %1 (%2); the old one is still there.</source>
+        <translation>Kamus anyar ora bisa nganggo jeneng %1 (%2); kamus lawas isih ana.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 rusak: %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2, so it is not a Lorvani dictionary (it has no tables).</source>
+        <translation>%1 ora duwé tabel %2, mula dudu kamus Lorvani (berkas kuwi ora duwé tabel).</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2, so it is not a Lorvani dictionary (its tables: %3).</source>
+        <translation>%1 ora duwé tabel %2, mula dudu kamus Lorvani (tabelé: %3).</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 has no column %3, so it is not a Lorvani dictionary.</source>
+        <translation>%1: tabel %2 ora duwé kolom %3, mula dudu kamus Lorvani.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 has columns this program does not keep (%3); converting it would lose them.</source>
+        <translation>%1: tabel %2 duwé kolom sing ora disimpen program iki (%3); yèn diowahi, kolom kuwi bakal ilang.</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 of the table %3 does not hold whole numbers.</source>
+        <translation>%1: kolom %2 ing tabel %3 ora isi angka wutuh.</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 of the table %3 does not hold text.</source>
+        <translation>%1: kolom %2 ing tabel %3 ora isi tèks.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Jet database (an old Lorvani dictionary): its first bytes are not those of one.</source>
+        <translation>%1 dudu basis data Jet (kamus Lorvani lawas): bita-bita wiwitané dudu bitané basis data Jet.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or too new: its header names Jet version %2, and only Jet 3 and Jet 4 can be read.</source>
+        <translation>%1 rusak utawa kanyaran: sirahé nyebut Jet vèrsi %2, mangka mung Jet 3 lan Jet 4 sing bisa diwaca.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends in the middle of a page (%2 bytes, not a whole number of %3-byte pages); it was not copied whole.</source>
+        <translation>%1 kepotong: berkas kuwi pungkasan ing tengah kaca (%2 bita, dudu kelipatan kaca %3 bita); berkas kuwi ora kesalin wutuh.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: libmdb cannot open it as a Jet database.</source>
+        <translation>%1 rusak: libmdb ora bisa mbukak minangka basis data Jet.</translation>
+    </message>
+</context>
+<context>
     <name>lessonlists::BoxChart</name>
     <message>
         <source>new: %1</source>
@@ -1259,30 +1326,6 @@ Saiki:
         <translation>Utawa, yèn berkas kuwi nganggo Windows-1252, wènèhana --encoding windows-1252.</translation>
     </message>
     <message>
-        <source>nothing imported: %1 rows rejected; mend them, or give --skip-rejected to import the rest</source>
-        <translation>ora ana sing diimpor: %1 larik ditolak; dandanana larik kuwi, utawa wènèhana --skip-rejected kanggo ngimpor liyané</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there</source>
-        <translation>%1 entri ditambahaké saka %2; %3 sing wis ana diliwati</translation>
-    </message>
-    <message>
-        <source>added %1 entries from %2; skipped %3 already there and %4 rejected</source>
-        <translation>%1 entri ditambahaké saka %2; %3 sing wis ana lan %4 sing ditolak diliwati</translation>
-    </message>
-    <message>
-        <source>%1 of the added entries have an empty form</source>
-        <translation>%1 entri sing ditambahaké duwé tembung kosong</translation>
-    </message>
-    <message>
-        <source>filled empty details of %1 entries already there</source>
-        <translation>katrangan kosong saka %1 entri sing wis ana wis diisi</translation>
-    </message>
-    <message>
-        <source>%1 entries already there lack details the list brings; give --fill-details to fill them</source>
-        <translation>%1 entri sing wis ana durung duwé katrangan sing digawa dhaptar; wènèhana --fill-details kanggo ngisèni</translation>
-    </message>
-    <message>
         <source>made %1 with %2 entries from %3</source>
         <translation>%1 digawé kanthi %2 entri saka %3</translation>
     </message>
@@ -1473,6 +1516,42 @@ dhaptar; tanpa kutipan kuwi, kutipan ora dipriksa.</translation>
     <message>
         <source>cannot write &quot;%1&quot; in Javanese script</source>
         <translation>ora bisa nulis &quot;%1&quot; nganggo aksara Jawa</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing imported: %n rows rejected; mend them, or give --skip-rejected to import the rest</source>
+        <translation>
+            <numerusform>ora ana sing diimpor: %n larik ditolak; dandanana larik kuwi, utawa wènèhana --skip-rejected kanggo ngimpor liyané</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there</source>
+        <translation>
+            <numerusform>%n entri ditambahaké saka %1; %2 sing wis ana diliwati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n entries from %1; skipped %2 already there and %3 rejected</source>
+        <translation>
+            <numerusform>%n entri ditambahaké saka %1; %2 sing wis ana lan %3 sing ditolak diliwati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the added entries have an empty form</source>
+        <translation>
+            <numerusform>%n entri sing ditambahaké duwé tembung kosong</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>filled empty details of %n entries already there</source>
+        <translation>
+            <numerusform>katrangan kosong saka %n entri sing wis ana wis diisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries already there lack details the list brings; give --fill-details to fill them</source>
+        <translation>
+            <numerusform>%n entri sing wis ana durung duwé katrangan sing digawa dhaptar; wènèhana --fill-details kanggo ngisèni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
