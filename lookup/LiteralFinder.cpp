@@ -60,10 +60,11 @@ __attribute__((target("avx2"))) inline std::uint32_t nulsAt(const char* at) {
 }
 
 // The same test, 64 bytes at a time, with the NULs among them counted so that each hit's text is
-// known at once.
+// known at once. Whether a hit ends its text is looked at only when that sets another bit.
+template <bool endingApart>
 __attribute__((target("avx2,popcnt,bmi"))) const char*
 markAvx2(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
-         std::uint8_t* marks, std::uint32_t& textReached) {
+         std::uint8_t endingBit, std::uint8_t* marks, std::uint32_t& textReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the count itself.
     std::uint32_t text = textReached;
     const EdgeBytes edges = edgeBytesOf(needle);
@@ -78,8 +79,9 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
             // Runs of one or two bytes are settled by the two compared bytes.
             if (length <= 2 || std::memcmp(at + place + 1, needle.data() + 1, length - 2) == 0) {
                 const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+                const char* const after = at + place + length;
                 marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
-                    bit;
+                    endingApart && after < end && *after == '\0' ? endingBit : bit;
                 // The text is marked: pass over its other hits, up to the NUL that ends it.
                 const std::uint64_t laterNuls = nuls & ~before & ~(std::uint64_t{1} << place);
                 hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
@@ -94,6 +96,53 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
 }
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+// For a run of one or two bytes without a NUL, whose hits may be in most texts: 64 bytes at a
+// time, with no step a hit. The texts ending in the chunk that hold a hit are told at once:
+// subtracting the hits from the NULs clears the NUL of each such text (the borrow of a text's
+// hits stops at its own NUL), and those marks are set by one masked store.
+__attribute__((target("avx512f,avx512bw,popcnt,bmi,bmi2,lzcnt"))) const char*
+markDenseAvx512(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
+                std::uint8_t* marks, std::uint32_t& textReached) {
+    std::uint32_t text = textReached;
+    const std::size_t length = needle.size();
+    const __m512i first = _mm512_set1_epi8(needle.front());
+    const __m512i last = _mm512_set1_epi8(needle.back());
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
+    // Whether the text running on from the last chunk holds a hit.
+    bool pending = false;
+    const char* at = from;
+    for (; at + length - 1 + 64 <= end; at += 64) {
+        const __m512i bytes = _mm512_loadu_si512(at);
+        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
+        const std::uint64_t hits =
+            _mm512_cmpeq_epi8_mask(bytes, first) &
+            _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at + length - 1), last);
+        if (nuls == 0) {
+            pending = pending || hits != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - hits);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (hits >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + text);
+            _mm512_mask_storeu_epi8(marks + text, marked, _mm512_or_si512(before, bits));
+        }
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[text] |= bit;
+    }
+    textReached = text;
+    return at;
+}
+
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
 
 #endif
 
@@ -121,6 +170,11 @@ const char* LiteralFinder::find(const char* from, const char* end) const {
 }
 
 void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const {
+    markTexts(block, bit, marks, bit);
+}
+
+void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks,
+                              std::uint8_t endingBit) const {
     const std::size_t length = needle_.size();
     const char* at = block.data();
     const char* const end = at + block.size();
@@ -129,14 +183,18 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
         return;
     }
 #ifdef LORVANI_X86_SCAN
-    if (hasAvx2) {
-        at = markAvx2(at, end, needle_, bit, marks, text);
+    if (hasAvx512 && endingBit == bit && length <= 2 && needle_.find('\0') == std::string::npos) {
+        at = markDenseAvx512(at, end, needle_, bit, marks, text);
+    } else if (hasAvx2) {
+        at = endingBit == bit ? markAvx2<false>(at, end, needle_, bit, endingBit, marks, text)
+                              : markAvx2<true>(at, end, needle_, bit, endingBit, marks, text);
     }
 #endif
     // The rest, or all without AVX2: from hit to hit, counting the NULs passed.
     while (const char* hit = find(at, end)) {
         text += static_cast<std::uint32_t>(std::count(at, hit, '\0'));
-        marks[text] |= bit;
+        const char* const after = hit + length;
+        marks[text] |= after < end && *after == '\0' ? endingBit : bit;
         // The run holds no NUL: the next text starts after the NUL that ends this one.
         const void* textEnd = std::memchr(hit, '\0', static_cast<std::size_t>(end - hit));
         if (textEnd == nullptr) {

@@ -256,6 +256,248 @@ forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTab
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
 
+// The words of a query as tables for a test of 64 bytes at once: for the numbers of one byte a
+// byte each (set when the number is a word), for those of two bytes a bit each. Those of three
+// bytes are told apart by their first two bytes and a part of the third (several numbers share
+// a bit), so only a few are read in full.
+struct WordTables {
+    alignas(64) std::uint8_t single[128] = {};
+    alignas(64) std::uint8_t pairs[256] = {};
+    alignas(64) std::uint8_t triples[256] = {};
+    explicit WordTables(const std::vector<std::uint32_t>& words) {
+        std::string code;
+        for (const std::uint32_t id : words) {
+            if (id < singleByteCodes) {
+                single[id + 2] = 0xFF;
+                continue;
+            }
+            code.clear();
+            appendCode(id, code);
+            const auto lead = static_cast<unsigned char>(code[0]);
+            const auto second = static_cast<unsigned char>(code[1]);
+            if (code.size() == 2) {
+                pairs[((lead & 31u) << 3) | ((second >> 3) & 7u)] |=
+                    static_cast<std::uint8_t>(1u << (second & 7u));
+            } else if (code.size() == 3) {
+                const auto third = static_cast<unsigned char>(code[2]);
+                triples[((lead & 3u) << 6) | (second & 63u)] |=
+                    static_cast<std::uint8_t>(1u << ((third >> 3) & 7u));
+            }
+        }
+    }
+};
+
+// What wordsAt finds in 64 bytes, a bit a byte: the numbers that are words, the longer numbers
+// that may be (to be read), and the NULs.
+struct ChunkWords {
+    std::uint64_t words;
+    std::uint64_t mayBe;
+    std::uint64_t nuls;
+};
+
+// The bytes of a table of 256 at the places an index gives (its top bit picks the half).
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i
+lookUp(const std::uint8_t* table, __m512i index) {
+    return _mm512_mask_blend_epi8(
+        _mm512_movepi8_mask(index),
+        _mm512_permutex2var_epi8(_mm512_load_si512(table), index, _mm512_load_si512(table + 64)),
+        _mm512_permutex2var_epi8(_mm512_load_si512(table + 128), index,
+                                 _mm512_load_si512(table + 192)));
+}
+
+// The numbers of one and two bytes are told exactly by a table lookup of each byte and of each
+// pair of bytes; three-byte numbers are read only when a bit for their first two bytes and part
+// of the third says they may be words, numbers of four and five bytes always. The chunk must be
+// followed by two more bytes.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline ChunkWords
+wordsAt(const WordTables& tables, const unsigned char* chunk) {
+    // 1 << n for n of 0 to 7, in each 16 bytes.
+    alignas(64) static constexpr std::uint8_t powerBytes[64] = {
+        1,   2,   4, 8, 16, 32, 64, 128, 1,   2,   4, 8, 16, 32, 64, 128, 1,   2,  4, 8, 16, 32, 64,
+        128, 1,   2, 4, 8,  16, 32, 64,  128, 1,   2, 4, 8,  16, 32, 64,  128, 1,  2, 4, 8,  16, 32,
+        64,  128, 1, 2, 4,  8,  16, 32,  64,  128, 1, 2, 4,  8,  16, 32,  64,  128};
+    const __m512i powers = _mm512_load_si512(powerBytes);
+    const __m512i low3 = _mm512_set1_epi8(7);
+    const __m512i bytes = _mm512_loadu_si512(chunk);
+    const __m512i next = _mm512_loadu_si512(chunk + 1);
+    const __m512i third = _mm512_loadu_si512(chunk + 2);
+    // One byte: below 128, looked up in its table (0 and 1 are no word).
+    const std::uint64_t singles =
+        _mm512_movepi8_mask(_mm512_permutex2var_epi8(_mm512_load_si512(tables.single), bytes,
+                                                     _mm512_load_si512(tables.single + 64))) &
+        ~_mm512_movepi8_mask(bytes);
+    // Two bytes (a lead of 0xC0-0xDF): the number's bit, found by its top eight bits.
+    const __m512i pairIndex =
+        _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(31)), 3),
+                        _mm512_and_si512(_mm512_srli_epi16(next, 3), low3));
+    const __m512i pairBit = _mm512_shuffle_epi8(powers, _mm512_and_si512(next, low3));
+    const std::uint64_t pairLeads =
+        _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xE0))),
+                               _mm512_set1_epi8(static_cast<char>(0xC0)));
+    const std::uint64_t doubles =
+        _mm512_test_epi8_mask(lookUp(tables.pairs, pairIndex), pairBit) & pairLeads;
+    // Three bytes (a lead of 0xE0-0xEF).
+    const __m512i tripleIndex =
+        _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi8(3)), 6),
+                        _mm512_and_si512(next, _mm512_set1_epi8(63)));
+    const __m512i tripleBit =
+        _mm512_shuffle_epi8(powers, _mm512_and_si512(_mm512_srli_epi16(third, 3), low3));
+    const std::uint64_t tripleLeads =
+        _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, _mm512_set1_epi8(static_cast<char>(0xF0))),
+                               _mm512_set1_epi8(static_cast<char>(0xE0)));
+    const std::uint64_t mayBe =
+        (_mm512_test_epi8_mask(lookUp(tables.triples, tripleIndex), tripleBit) & tripleLeads) |
+        _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xF0)));
+    return {singles | doubles, mayBe, _mm512_testn_epi8_mask(bytes, bytes)};
+}
+
+// As markWordsAvx2, with the numbers found by wordsAt; the longer numbers that may be words are
+// read one by one, and then the rows holding a word are marked at once, as LiteralFinder marks
+// the texts holding a short run (the NULs less the words, one masked store).
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::size_t
+markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
+                std::uint32_t& rowReached) {
+    std::uint32_t row = rowReached;
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
+    // Whether the row running on from the last chunk holds a word.
+    bool pending = false;
+    std::size_t at = 0;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const ChunkWords found = wordsAt(tables, chunk);
+        std::uint64_t words = found.words;
+        for (std::uint64_t mayBe = found.mayBe; mayBe != 0; mayBe &= mayBe - 1) {
+            const int place = __builtin_ctzll(mayBe);
+            const std::uint32_t id = shortCode(chunk + place);
+            words |= static_cast<std::uint64_t>((isWord[id / 64] >> (id % 64)) & 1u) << place;
+        }
+        const std::uint64_t nuls = found.nuls;
+        if (nuls == 0) {
+            pending = pending || words != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - words);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
+            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= bit;
+    }
+    rowReached = row;
+    return at;
+}
+
+// As forFirstWordsAvx2, with the numbers found by wordsAt.
+template <typename Each>
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
+forFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                    const std::uint64_t* isWord, std::uint32_t& row, bool& fieldStart, Each each) {
+    std::size_t at = 0;
+    std::uint64_t carry = 1;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const ChunkWords found = wordsAt(tables, chunk);
+        const std::uint64_t parts =
+            _mm512_cmple_epu8_mask(_mm512_loadu_si512(chunk), _mm512_set1_epi8(1));
+        const std::uint64_t fieldStarts = (parts << 1) | carry;
+        carry = parts >> 63;
+        std::uint64_t starts = fieldStarts & (found.words | found.mayBe);
+        while (starts != 0) {
+            const int place = __builtin_ctzll(starts);
+            starts &= starts - 1;
+            if ((found.mayBe >> place) & 1u) {
+                const std::uint32_t id = shortCode(chunk + place);
+                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
+                    continue;
+                }
+            }
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            each(chunk + place,
+                 row + static_cast<std::uint32_t>(__builtin_popcountll(found.nuls & before)));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(found.nuls));
+    }
+    fieldStart = carry != 0;
+    return at;
+}
+
+// For a filter of one word: every field whose first number is one of the words (found by
+// wordsAt) begins with the filter, and the rows holding one are marked 64 bytes at a time, as
+// LiteralFinder marks the texts holding a short run. Only the fields that may be the filter's own
+// word (a number starting with filterLead) and the longer numbers are handed to each.
+template <typename Each>
+__attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::size_t
+markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
+                     const std::uint64_t* isWord, unsigned char filterLead,
+                     std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
+                     bool& fieldStart, Each each) {
+    const __m512i bits = _mm512_set1_epi8(static_cast<char>(beginsWithFilter));
+    const __m512i leads = _mm512_set1_epi8(static_cast<char>(filterLead));
+    // Whether the row running on from the last chunk has such a field.
+    bool pending = false;
+    std::uint64_t carry = 1;
+    std::size_t at = 0;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const ChunkWords found = wordsAt(tables, chunk);
+        const __m512i bytes = _mm512_loadu_si512(chunk);
+        const std::uint64_t parts = _mm512_cmple_epu8_mask(bytes, _mm512_set1_epi8(1));
+        const std::uint64_t fieldStarts = (parts << 1) | carry;
+        carry = parts >> 63;
+        const std::uint64_t beginning = fieldStarts & found.words;
+        std::uint64_t oneByOne =
+            fieldStarts & ((found.words & _mm512_cmpeq_epi8_mask(bytes, leads)) | found.mayBe);
+        const std::uint64_t nuls = found.nuls;
+        while (oneByOne != 0) {
+            const int place = __builtin_ctzll(oneByOne);
+            oneByOne &= oneByOne - 1;
+            if ((found.mayBe >> place) & 1u) {
+                const std::uint32_t id = shortCode(chunk + place);
+                if (((isWord[id / 64] >> (id % 64)) & 1u) == 0) {
+                    continue;
+                }
+            }
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            each(chunk + place,
+                 row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
+        }
+        if (nuls == 0) {
+            pending = pending || beginning != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - beginning);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (beginning >> (lastNul + 1)) != 0;
+        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        if (marked != 0) {
+            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
+            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= beginsWithFilter;
+    }
+    fieldStart = carry != 0;
+    return at;
+}
+
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+                       __builtin_cpu_supports("bmi2");
+
 #endif
 
 } // namespace
@@ -394,7 +636,10 @@ void MeaningColumn::markRows(const Query& query, std::uint8_t bit, std::uint8_t*
     std::uint32_t row = 0;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx2) {
+    if (hasAvx512) {
+        from += markWordsAvx512(begin, rows_.size(), WordTables(query.words), query.isWord.data(),
+                                bit, marks, row);
+    } else if (hasAvx2) {
         from += markWordsAvx2(begin, rows_.size(), ByteSetTables(single), ByteSetTables(leads),
                               ByteSetTables(seconds), query.isWord.data(), bit, marks, row);
     }
@@ -499,6 +744,7 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     const std::size_t space = foldedFilter.find(' ');
     const std::string_view firstWord = foldedFilter.substr(0, space);
     std::vector<std::uint64_t> canStart(wordCount() / 64 + 1, 0);
+    std::vector<std::uint32_t> starting;
     std::array<bool, 256> mayStart{};
     bool any = false;
     std::string code;
@@ -506,6 +752,7 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
         const std::string_view each = word(id);
         if (space == std::string_view::npos ? each.starts_with(firstWord) : each == firstWord) {
             canStart[id / 64] |= std::uint64_t{1} << (id % 64);
+            starting.push_back(id);
             code.clear();
             appendCode(id, code);
             mayStart[static_cast<unsigned char>(code.front())] = true;
@@ -515,7 +762,22 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     if (!any) {
         return;
     }
+    // A filter of one word: a field beginning with such a word begins with the filter, and is
+    // it when that word is the filter and the field has no other.
+    std::uint32_t filterWord = std::numeric_limits<std::uint32_t>::max();
+    if (space == std::string_view::npos) {
+        for (const std::uint32_t id : starting) {
+            if (word(id) == foldedFilter) {
+                filterWord = id;
+            }
+        }
+    }
     const auto rankField = [&](const unsigned char* at, std::uint32_t row) {
+        if (space == std::string_view::npos) {
+            const std::uint32_t id = readCode(at);
+            marks[row] |= id == filterWord && *at <= 1 ? isFilter : beginsWithFilter;
+            return;
+        }
         const int rank = fieldRank(at, foldedFilter);
         marks[row] |= rank == 0 ? isFilter : rank == 1 ? beginsWithFilter : 0;
     };
@@ -525,7 +787,20 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     bool fieldStart = true;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx2) {
+    if (hasAvx512 && space == std::string_view::npos) {
+        std::string filterCode(1, '\0');
+        if (filterWord < wordCount()) {
+            filterCode.clear();
+            appendCode(filterWord, filterCode);
+        }
+        // A filter word of three bytes or more is among the longer numbers, handed on anyway.
+        from += markFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(),
+                                     filterCode.size() <= 2 ? filterCode[0] : 0, beginsWithFilter,
+                                     marks, row, fieldStart, rankField);
+    } else if (hasAvx512) {
+        from += forFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(), row,
+                                    fieldStart, rankField);
+    } else if (hasAvx2) {
         from += forFirstWordsAvx2(begin, rows_.size(), ByteSetTables(mayStart), canStart.data(),
                                   row, fieldStart, rankField);
     }

@@ -8,6 +8,10 @@
 #include <numeric>
 #include <sqlite3.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace lookup {
 namespace {
 
@@ -36,6 +40,130 @@ constexpr std::uint8_t meaningBit = 1u << levelCount;
 // The marks of best-first order: a row has a text searched that begins with the filter, or is it.
 constexpr std::uint8_t beginsWithFilter = 1;
 constexpr std::uint8_t isFilter = 2;
+
+// Room past the end of a list that listMarked may write into.
+constexpr std::size_t listSlack = 16;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LORVANI_X86_LISTING 1
+
+// Sixteen rows at a time: the numbers of those marked, packed together.
+__attribute__((target("avx512f,avx512bw,avx512vl,popcnt"))) std::size_t
+listMarkedAvx512(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_t* out) {
+    std::size_t count = 0;
+    std::uint32_t row = 0;
+    const __m512i sixteen = _mm512_set1_epi32(16);
+    __m512i rows = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (; row + 16 <= rowCount; row += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + row));
+        const __mmask16 marked = _mm_test_epi8_mask(bytes, bytes);
+        _mm512_storeu_si512(out + count, _mm512_maskz_compress_epi32(marked, rows));
+        count += static_cast<std::size_t>(__builtin_popcount(marked));
+        rows = _mm512_add_epi32(rows, sixteen);
+    }
+    for (; row < rowCount; ++row) {
+        out[count] = row;
+        count += marks[row] != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// The unset marks, 32 at a time.
+__attribute__((target("avx2,popcnt"))) std::size_t countUnmarkedAvx2(const std::uint8_t* marks,
+                                                                     std::uint32_t rowCount) {
+    std::size_t count = 0;
+    std::uint32_t row = 0;
+    for (; row + 32 <= rowCount; row += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
+        count += static_cast<std::size_t>(__builtin_popcount(static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_setzero_si256())))));
+    }
+    return count + static_cast<std::size_t>(std::count(marks + row, marks + rowCount, 0));
+}
+
+// countRanks, 32 marks at a time; returns the row it stopped at.
+__attribute__((target("avx2,popcnt"))) std::uint32_t countRanksAvx2(const std::uint8_t* marks,
+                                                                    std::uint32_t rowCount,
+                                                                    std::size_t& exact,
+                                                                    std::size_t& beginning) {
+    std::uint32_t row = 0;
+    const __m256i exactBit = _mm256_set1_epi8(static_cast<char>(isFilter));
+    const __m256i beginningOnly = _mm256_set1_epi8(static_cast<char>(beginsWithFilter));
+    for (; row + 32 <= rowCount; row += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
+        const auto isExact = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(bytes, exactBit), exactBit)));
+        const auto isBeginning = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, beginningOnly)));
+        exact += static_cast<std::size_t>(__builtin_popcount(isExact));
+        beginning += static_cast<std::size_t>(__builtin_popcount(isBeginning));
+    }
+    return row;
+}
+
+const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// The marks of best-first order: how many rows are the filter (isFilter set) and how many only
+// begin with it.
+std::pair<std::size_t, std::size_t> countRanks(const std::uint8_t* marks, std::uint32_t rowCount) {
+    std::size_t exact = 0;
+    std::size_t beginning = 0;
+    std::uint32_t row = 0;
+#ifdef LORVANI_X86_LISTING
+    if (hasAvx2) {
+        row = countRanksAvx2(marks, rowCount, exact, beginning);
+    }
+#endif
+    for (; row < rowCount; ++row) {
+        exact += (marks[row] & isFilter) != 0 ? 1 : 0;
+        beginning += marks[row] == beginsWithFilter ? 1 : 0;
+    }
+    return {exact, beginning};
+}
+
+std::size_t countUnmarked(const std::uint8_t* marks, std::uint32_t rowCount) {
+#ifdef LORVANI_X86_LISTING
+    if (hasAvx2) {
+        return countUnmarkedAvx2(marks, rowCount);
+    }
+#endif
+    return static_cast<std::size_t>(std::count(marks, marks + rowCount, 0));
+}
+
+// Writes the rows whose mark is set, in order, to out, which has room for all of them and
+// listSlack more; returns how many. `marked` is how many there are.
+std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::size_t marked,
+                       std::uint32_t* out) {
+    if (marked == 0) {
+        return 0;
+    }
+#ifdef LORVANI_X86_LISTING
+    if (hasAvx512) {
+        return listMarkedAvx512(marks, rowCount, out);
+    }
+#endif
+    std::size_t count = 0;
+    std::uint32_t row = 0;
+    if (marked * 8 < rowCount) {
+        // Few: eight marks at a time pass over the unmarked stretches.
+        for (; row + 8 <= rowCount; row += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, marks + row, sizeof eight);
+            for (std::uint32_t each = row; eight != 0 && each < row + 8; ++each) {
+                out[count] = each;
+                count += marks[each] != 0 ? 1 : 0;
+            }
+        }
+    }
+    // Many: without a branch a row.
+    for (; row < rowCount; ++row) {
+        out[count] = row;
+        count += marks[row] != 0 ? 1 : 0;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -95,7 +223,7 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
             finder.markTexts(column.foldedBlock(), levelBit(level), marks_.data());
         }
         if (!confirmEach && (each + 1 < levels.size() || meanings)) {
-            unmarked = static_cast<std::uint32_t>(std::count(marks_.begin(), marks_.end(), 0));
+            unmarked = static_cast<std::uint32_t>(countUnmarked(marks_.data(), rowCount));
         }
     }
     if (meanings && !onlyWildcards) {
@@ -108,19 +236,15 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
     }
     const std::uint8_t* const marks = marks_.data();
     if (!confirmEach) {
-        // Every mark is a match: list them without a branch a row, in a list of the answer's size
-        // (one more, for the last unmarked row written past the end).
+        // Every mark is a match: list them in a list of the answer's size (and a little room
+        // written past its end).
         const std::size_t first = out.size();
-        const auto matches = static_cast<std::size_t>(
-            rowCount - static_cast<std::uint32_t>(std::count(marks, marks + rowCount, 0)));
-        out.resize(first + matches + 1);
-        std::uint32_t* const listed = out.data() + first;
-        std::size_t count = 0;
-        for (std::uint32_t row = 0; row < rowCount; ++row) {
-            listed[count] = row;
-            count += marks[row] != 0 ? 1 : 0;
+        const std::size_t matches = rowCount - countUnmarked(marks, rowCount);
+        if (matches == 0) {
+            return;
         }
-        out.resize(first + count);
+        out.resize(first + matches + listSlack);
+        out.resize(first + listMarked(marks, rowCount, matches, out.data() + first));
         return;
     }
     std::uint32_t row = 0;
@@ -365,9 +489,9 @@ void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* ranks) const
     }
     const std::string beginning = std::string(1, '\0') + foldedFilter_;
     if (!hasBlobs) {
-        // The finder marks the text holding the NUL before each hit: the row before.
-        LiteralFinder(beginning).markTexts(block, beginsWithFilter, ranks + 1);
-        LiteralFinder(beginning + '\0').markTexts(block, isFilter, ranks + 1);
+        // The finder marks the text holding the NUL before each hit: the row before. A hit
+        // followed by a NUL is the whole text.
+        LiteralFinder(beginning).markTexts(block, beginsWithFilter, ranks + 1, isFilter);
         return;
     }
     const LiteralFinder finder(beginning);
@@ -381,10 +505,11 @@ void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* ranks) const
 }
 
 void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
-    ordered_.assign(rows_.begin(), rows_.end());
     if (foldedFilter_.empty()) {
+        ordered_.assign(rows_.begin(), rows_.end());
         return;
     }
+    ordered_.resize(rows_.size());
     exactPattern_.clear();
     prefixPattern_.clear();
     if (FilterPattern(foldedFilter_).hasWildcards()) {
@@ -398,14 +523,26 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
                                           : found == FoundIn::meanings ? std::span<const Level>()
                                                                        : ngokoOnly;
     const bool meanings = everyLevel || found == FoundIn::meanings;
-    std::array<std::size_t, 3> counts{};
-    const auto placeInGroups = [&](auto rankOfPlace) {
-        for (std::size_t at = 0; at < rows_.size(); ++at) {
-            ++counts[rankOfPlace(at)];
-        }
-        std::array<std::size_t, 3> next{0, counts[0], counts[0] + counts[1]};
-        for (std::size_t at = 0; at < rows_.size(); ++at) {
-            ordered_[next[rankOfPlace(at)]++] = rows_[at];
+    const std::uint32_t* const rows = rows_.data();
+    const std::size_t rowCount = rows_.size();
+    std::uint32_t* const ordered = ordered_.data();
+    // Each group in list order, given the sizes of the first two.
+    const auto fillGroups = [rows, rowCount, ordered](std::size_t exact, std::size_t beginning,
+                                                      auto rankOfPlace) {
+        std::size_t nextExact = 0;
+        std::size_t nextBeginning = exact;
+        std::size_t nextRest = exact + beginning;
+        for (std::size_t at = 0; at < rowCount; ++at) {
+            // Without a branch: which group a row falls in cannot be foretold.
+            const unsigned rank = rankOfPlace(at);
+            const std::size_t isExact = 0 - std::size_t{rank == 0};
+            const std::size_t isBeginning = 0 - std::size_t{rank == 1};
+            const std::size_t isRest = 0 - std::size_t{rank == 2};
+            ordered[(nextExact & isExact) | (nextBeginning & isBeginning) | (nextRest & isRest)] =
+                rows[at];
+            nextExact -= isExact;
+            nextBeginning -= isBeginning;
+            nextRest -= isRest;
         }
     };
     if (exactPattern_.empty() && rows_.size() * rankingShare >= index_.rowCount()) {
@@ -418,9 +555,14 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
             index_.meanings().markBestRows(foldedFilter_, beginsWithFilter, isFilter,
                                            marks_.data());
         }
-        constexpr std::uint8_t rankOfMarks[4] = {2, 1, 0, 0};
-        placeInGroups(
-            [this, &rankOfMarks](std::size_t at) { return rankOfMarks[marks_[rows_[at]]]; });
+        // A text that is or begins with the filter holds it: every marked row is in the answer,
+        // so the groups' sizes are the counts of the marks.
+        const std::uint8_t* const marks = marks_.data();
+        const auto [exact, beginning] = countRanks(marks, index_.rowCount());
+        fillGroups(exact, beginning, [rows, marks](std::size_t at) {
+            // Marks 0: the rest (rank 2); 1: begins with the filter (1); 2 or 3: is it (0).
+            return (0x0012u >> (4u * marks[rows[at]])) & 15u;
+        });
         return;
     }
     // The rank of each row of the answer, then each group in list order.
@@ -428,7 +570,10 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
     for (std::size_t at = 0; at < rows_.size(); ++at) {
         marks_[at] = static_cast<std::uint8_t>(rankOf(rows_[at], levels, meanings));
     }
-    placeInGroups([this](std::size_t at) { return marks_[at]; });
+    const std::uint8_t* const ranks = marks_.data();
+    const auto exact = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 0));
+    const auto beginning = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 1));
+    fillGroups(exact, beginning, [ranks](std::size_t at) { return unsigned{ranks[at]}; });
 }
 
 } // namespace lookup

@@ -818,6 +818,101 @@ private slots:
         QCOMPARE(lookup.index().text(lookup.rows()[0], lookup::Level::kramaMadya), "");
     }
 
+    // Words of up to 300 letters, holding a filter nowhere, once or twice, anywhere (at a text's
+    // start, its end, far from both): a search reads the words in blocks of many bytes, and a
+    // word running on over several of them is listed once when it holds the filter and never
+    // when it does not.
+    void longWordsListedByWhatTheyHold() {
+        Fixture fixture;
+        std::mt19937 random(23);
+        std::uniform_int_distribution<int> length(1, 300);
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 400; ++i) {
+            std::string word(std::size_t(length(random)), 'x');
+            for (int hits = int(random() % 3); hits > 0; --hits) {
+                const std::size_t at = random() % word.size();
+                word.replace(at, std::min<std::size_t>(2, word.size() - at),
+                             random() % 2 ? "an" : "g");
+            }
+            fixture.addWordOnly(word);
+        }
+        fixture.connection().runScript("COMMIT");
+        lookup::DictionaryLookup lookup(fixture.connection());
+        for (const char* filter : {"a", "n", "g", "an", "ng", "xa", "nx", "xg", "anx"}) {
+            lookup.search(filter, lookup::Scope::ngoko);
+            QCOMPARE(listedKeys(lookup),
+                     fixture.reference("SELECT Id FROM EngToMalay WHERE Istilah LIKE '%' || ?1 || "
+                                       "'%' ORDER BY Istilah COLLATE NOCASE, Id",
+                                       filter));
+        }
+    }
+
+    // Meanings drawn from thousands of different words, so the numbers the index gives them
+    // take one, two and three bytes: a filter held by one word, by a few or by hundreds lists
+    // what the engine lists, in list order and best first.
+    void meaningsOfManyDifferentWords() {
+        Fixture fixture;
+        std::mt19937 random(17);
+        const std::vector<std::string> syllables = {"ka", "ri", "mo", "tu", "ne", "sa", "li", "po"};
+        std::set<std::string> distinct;
+        std::uniform_int_distribution<size_t> syllable(0, syllables.size() - 1);
+        std::uniform_int_distribution<int> length(2, 4);
+        while (distinct.size() < 3500) {
+            std::string word;
+            for (int i = length(random); i > 0; --i) {
+                word += syllables[syllable(random)];
+            }
+            distinct.insert(word);
+        }
+        const std::vector<std::string> words(distinct.begin(), distinct.end());
+        // Some words far more often than others, as in a language.
+        std::uniform_int_distribution<size_t> anyWord(0, words.size() - 1);
+        std::uniform_int_distribution<size_t> frequentWord(0, 99);
+        const auto pickWord = [&] {
+            return words[random() % 2 == 0 ? frequentWord(random) : anyWord(random)];
+        };
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 3000; ++i) {
+            // Forms of letters no filter holds.
+            fixture.add("x" + std::to_string(i), "y", "z");
+            // Now and then a long meaning, running on over many bytes of the index.
+            std::string english = pickWord();
+            for (int more = i % 40 == 0 ? 60 + int(random() % 60) : 0; more > 0; --more) {
+                english += " " + pickWord();
+            }
+            fixture.addDetails(i + 1, i % 7 == 0 ? pickWord() : "", pickWord() + " " + pickWord(),
+                               english);
+        }
+        fixture.connection().runScript("COMMIT");
+        fixture.makeFoldedCopy();
+        const std::string order = " ORDER BY f0, Id";
+        const std::string inMeanings = "SELECT Id FROM Folded WHERE m0 LIKE '%' || ?1 || '%' OR "
+                                       "m1 LIKE '%' || ?1 || '%' OR m2 LIKE '%' || ?1 || '%'";
+        const std::string best = inMeanings +
+                                 " ORDER BY CASE WHEN m0 = ?1 OR m1 = ?1 OR m2 = ?1 THEN 0 WHEN "
+                                 "m0 LIKE ?1 || '%' OR m1 LIKE ?1 || '%' OR m2 LIKE ?1 || '%' "
+                                 "THEN 1 ELSE 2 END, f0, Id";
+
+        lookup::DictionaryLookup lookup(fixture.connection());
+        std::vector<std::string> filters = {"k", "ka", "kari", "rimo", "sane", "potu", "am"};
+        for (int i = 0; i < 60; ++i) {
+            const std::string& word = words[anyWord(random)];
+            const std::size_t from = random() % word.size();
+            filters.push_back(word.substr(from, 1 + random() % (word.size() - from)));
+        }
+        for (const std::string& filter : filters) {
+            const Keys expected = fixture.reference((inMeanings + order).c_str(), filter);
+            QVERIFY(!expected.empty());
+            lookup.search(filter, lookup::Scope::ngoko);
+            QCOMPARE(listedKeys(lookup), expected);
+            QCOMPARE(lookup.foundIn(), lookup::FoundIn::meanings);
+            lookup.search(filter, lookup::Scope::allLevels);
+            QCOMPARE(listedKeys(lookup), expected);
+            lookup.search(filter, lookup::Scope::ngoko, lookup::Order::bestFirst);
+            QCOMPARE(listedKeys(lookup), fixture.reference(best.c_str(), filter));
+        }
+    }
+
     // The humble form and the meanings answer when no form matches, in both scopes, and stay
     // in step with the program's own changes and another program's.
     void searchByMeaning_data() {
