@@ -1,5 +1,7 @@
 #include "lookup/LiteralFinder.h"
 
+#include "lookup/VectorWidth.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -95,7 +97,7 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
     return at;
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 
 // For a run of one or two bytes without a NUL, whose hits may be in most texts: 64 bytes at a
 // time, with no step a hit. The texts ending in the chunk that hold a hit are told at once:
@@ -142,7 +144,8 @@ markDenseAvx512(const char* from, const char* end, const std::string& needle, st
     return at;
 }
 
-const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
+const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
+                       __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
 
 #endif
 

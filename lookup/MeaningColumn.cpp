@@ -3,6 +3,7 @@
 #include "lookup/FilterPattern.h"
 #include "lookup/Folding.h"
 #include "lookup/LiteralFinder.h"
+#include "lookup/VectorWidth.h"
 
 #include <algorithm>
 #include <cstring>
@@ -254,7 +255,7 @@ forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTab
     return at;
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 
 // The words of a query as tables for a test of 64 bytes at once: for the numbers of one byte a
 // byte each (set when the number is a word), for those of two bytes a bit each. Those of three
@@ -495,7 +496,8 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
     return at;
 }
 
-const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
+                       __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
                        __builtin_cpu_supports("bmi2");
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "lookup/Folding.h"
 #include "lookup/LiteralFinder.h"
+#include "lookup/VectorWidth.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,8 +102,9 @@ __attribute__((target("avx2,popcnt"))) std::uint32_t countRanksAvx2(const std::u
     return row;
 }
 
-const bool hasAvx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
+                       __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 #endif
 
 // The marks of best-first order: how many rows are the filter (isFilter set) and how many only

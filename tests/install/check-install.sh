@@ -96,16 +96,20 @@ else
 fi
 echo "running as $user, HOME=$home"
 
+# The leak checker's suppressions, where the unprivileged user can read them.
+cp "$(dirname "$0")/../lsan.supp" "$work/lsan.supp"
+chmod 644 "$work/lsan.supp"
+
 # run_program ENTRY: starts the installed program with the driver; prints what it reported.
-# Leak checking is left to the test programs: at the installed program's exit, LeakSanitizer's
-# own thread-stopping tracer crashes ("Tracer caught signal 11") under the unprivileged user, a
-# fault of the tool, not a leak; the program's own behaviour is what this check is about.
+# The leak checker does not read dynamic thread-local storage: it can take the C library for an
+# old one there and crash at exit ("Tracer caught signal 11") depending on where memory lies.
 run_program() {
     local status=0
     # Started from the temporary folder: the build folder may be closed to the user.
     (cd "$work" && "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" \
         XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$work/plugins" \
-        QT_QPA_GENERIC_PLUGINS="lorvanidriver:$1" ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        QT_QPA_GENERIC_PLUGINS="lorvanidriver:$1" ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        LSAN_OPTIONS="suppressions=$work/lsan.supp" \
         timeout 120 "$usr/bin/lorvani") >"$work/out" 2>"$work/err" || status=$?
     cat "$work/out"
     echo "exit $status"
