@@ -177,43 +177,55 @@ __attribute__((target("avx2"))) inline std::uint32_t partsAt(const unsigned char
         _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, _mm256_set1_epi8(1)), bytes)));
 }
 
-// Marks the rows holding one of the words, 64 bytes at a time: the bytes that may start one of
-// their numbers and the NULs among them are found at once, and only those numbers are read,
-// without a branch on their length; the NULs before a number tell its row. Leaves room at the
+// Marks the rows holding one of the words, 64 bytes at a time. A wanted number of one byte is
+// told by its byte; a longer one whose first two bytes may be wanted is read, and its bit set
+// without a branch. The rows ending in the chunk that hold a word are then told at once, as
+// LiteralFinder tells the texts holding a short run: subtracting the words from the NULs clears
+// the NUL of each such row (the borrow of a row's words stops at its own NUL). Leaves room at the
 // end for a number's bytes; returns where it stopped, with row the row there.
-__attribute__((target("avx2,popcnt,bmi"))) std::size_t
+__attribute__((target("avx2,popcnt,bmi,lzcnt"))) std::size_t
 markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables& single,
               const ByteSetTables& leads, const ByteSetTables& seconds, const std::uint64_t* isWord,
               std::uint8_t bit, std::uint8_t* marks, std::uint32_t& rowReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the row itself.
     std::uint32_t row = rowReached;
+    // Whether the row running on from the last chunk holds a word.
+    bool pending = false;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
         const std::uint64_t nuls =
             nulsAt(chunk) | (static_cast<std::uint64_t>(nulsAt(chunk + 32)) << 32);
-        // A one-byte number that is wanted, or a longer one whose first two bytes may be.
-        std::uint64_t starts =
-            (membersAt(single, chunk) |
-             (static_cast<std::uint64_t>(membersAt(single, chunk + 32)) << 32)) |
-            ((membersAt(leads, chunk) |
-              (static_cast<std::uint64_t>(membersAt(leads, chunk + 32)) << 32)) &
-             (membersAt(seconds, chunk + 1) |
-              (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32)));
-        while (starts != 0) {
-            const int place = __builtin_ctzll(starts);
+        std::uint64_t words = membersAt(single, chunk) |
+                              (static_cast<std::uint64_t>(membersAt(single, chunk + 32)) << 32);
+        for (std::uint64_t mayBe =
+                 (membersAt(leads, chunk) |
+                  (static_cast<std::uint64_t>(membersAt(leads, chunk + 32)) << 32)) &
+                 (membersAt(seconds, chunk + 1) |
+                  (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32));
+             mayBe != 0; mayBe &= mayBe - 1) {
+            const int place = __builtin_ctzll(mayBe);
             const std::uint32_t id = shortCode(chunk + place);
-            if ((isWord[id / 64] >> (id % 64)) & 1u) {
-                const std::uint64_t before = (std::uint64_t{1} << place) - 1;
-                marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
-                // The row is marked: pass over its other numbers, up to the NUL that ends it.
-                const std::uint64_t laterNuls = nuls & ~before;
-                starts &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
-                continue;
-            }
-            starts &= starts - 1;
+            words |= ((isWord[id / 64] >> (id % 64)) & 1u) << place;
+        }
+        if (nuls == 0) {
+            pending = pending || words != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - words);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
+        for (; ended != 0; ended &= ended - 1) {
+            const std::uint64_t before = (ended & (0 - ended)) - 1;
+            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= bit;
     }
     rowReached = row;
     return at;
@@ -250,6 +262,84 @@ forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTab
             }
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    fieldStart = carry != 0;
+    return at;
+}
+
+// The bytes equal to one among 32, as bits.
+__attribute__((target("avx2"))) inline std::uint32_t equalsAt(const unsigned char* at,
+                                                              __m256i wanted) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
+}
+
+// For a filter of one word: every field whose first number is one of the words begins with the
+// filter, and the rows holding one are marked 64 bytes at a time, as markWordsAvx2 marks its
+// rows. Only the fields whose first number starts with filterLead (the lead of the filter's own
+// word, which may be it) are handed to each.
+template <typename Each>
+__attribute__((target("avx2,popcnt,bmi,lzcnt"))) std::size_t
+markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables& single,
+                   const ByteSetTables& leads, const ByteSetTables& seconds,
+                   const std::uint64_t* isWord, unsigned char filterLead,
+                   std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
+                   bool& fieldStart, Each each) {
+    const __m256i filterLeads = _mm256_set1_epi8(static_cast<char>(filterLead));
+    // Whether the row running on from the last chunk has such a field.
+    bool pending = false;
+    std::uint64_t carry = 1;
+    std::size_t at = 0;
+    for (; at + 64 + 8 <= size; at += 64) {
+        const unsigned char* const chunk = begin + at;
+        const std::uint64_t nuls =
+            nulsAt(chunk) | (static_cast<std::uint64_t>(nulsAt(chunk + 32)) << 32);
+        const std::uint64_t parts =
+            partsAt(chunk) | (static_cast<std::uint64_t>(partsAt(chunk + 32)) << 32);
+        const std::uint64_t fieldStarts = (parts << 1) | carry;
+        carry = parts >> 63;
+        std::uint64_t words =
+            fieldStarts & (membersAt(single, chunk) |
+                           (static_cast<std::uint64_t>(membersAt(single, chunk + 32)) << 32));
+        for (std::uint64_t mayBe =
+                 fieldStarts &
+                 (membersAt(leads, chunk) |
+                  (static_cast<std::uint64_t>(membersAt(leads, chunk + 32)) << 32)) &
+                 (membersAt(seconds, chunk + 1) |
+                  (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32));
+             mayBe != 0; mayBe &= mayBe - 1) {
+            const int place = __builtin_ctzll(mayBe);
+            const std::uint32_t id = shortCode(chunk + place);
+            words |= ((isWord[id / 64] >> (id % 64)) & 1u) << place;
+        }
+        for (std::uint64_t oneByOne =
+                 words & (equalsAt(chunk, filterLeads) |
+                          (static_cast<std::uint64_t>(equalsAt(chunk + 32, filterLeads)) << 32));
+             oneByOne != 0; oneByOne &= oneByOne - 1) {
+            const int place = __builtin_ctzll(oneByOne);
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            each(chunk + place,
+                 row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
+        }
+        if (nuls == 0) {
+            pending = pending || words != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - words);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
+        for (; ended != 0; ended &= ended - 1) {
+            const std::uint64_t before = (ended & (0 - ended)) - 1;
+            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
+                beginsWithFilter;
+        }
+        row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[row] |= beginsWithFilter;
     }
     fieldStart = carry != 0;
     return at;
@@ -802,6 +892,27 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     } else if (hasAvx512) {
         from += forFirstWordsAvx512(begin, rows_.size(), WordTables(starting), canStart.data(), row,
                                     fieldStart, rankField);
+    } else if (hasAvx2 && space == std::string_view::npos) {
+        // The lead of the filter's own word (a NUL, which starts no field's number, without one).
+        unsigned char filterLead = 0;
+        std::array<bool, 256> single{};
+        std::array<bool, 256> leads{};
+        std::array<bool, 256> seconds{};
+        for (const std::uint32_t id : starting) {
+            code.clear();
+            appendCode(id, code);
+            const auto first = static_cast<unsigned char>(code.front());
+            filterLead = id == filterWord ? first : filterLead;
+            if (code.size() == 1) {
+                single[first] = true;
+            } else {
+                leads[first] = true;
+                seconds[static_cast<unsigned char>(code[1])] = true;
+            }
+        }
+        from += markFirstWordsAvx2(begin, rows_.size(), ByteSetTables(single), ByteSetTables(leads),
+                                   ByteSetTables(seconds), canStart.data(), filterLead,
+                                   beginsWithFilter, marks, row, fieldStart, rankField);
     } else if (hasAvx2) {
         from += forFirstWordsAvx2(begin, rows_.size(), ByteSetTables(mayStart), canStart.data(),
                                   row, fieldStart, rankField);
