@@ -5,6 +5,7 @@
 #include "lookup/VectorWidth.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <sqlite3.h>
@@ -61,6 +62,51 @@ listMarkedAvx512(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_
         _mm512_storeu_si512(out + count, _mm512_maskz_compress_epi32(marked, rows));
         count += static_cast<std::size_t>(__builtin_popcount(marked));
         rows = _mm512_add_epi32(rows, sixteen);
+    }
+    for (; row < rowCount; ++row) {
+        out[count] = row;
+        count += marks[row] != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// For each set of eight marks (a bit each), the places of those set, in order, a byte each.
+struct SetPlaces {
+    std::array<std::uint64_t, 256> places{};
+    constexpr SetPlaces() {
+        for (unsigned set = 0; set < 256; ++set) {
+            unsigned count = 0;
+            for (unsigned place = 0; place < 8; ++place) {
+                if ((set >> place) & 1u) {
+                    places[set] |= std::uint64_t{place} << (8 * count++);
+                }
+            }
+        }
+    }
+};
+constexpr SetPlaces setPlaces;
+
+// Thirty-two rows at a time: the numbers of those marked, packed together eight at a time by a
+// permutation from the table. Writes up to eight numbers past the end.
+__attribute__((target("avx2,popcnt"))) std::size_t
+listMarkedAvx2(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_t* out) {
+    std::size_t count = 0;
+    std::uint32_t row = 0;
+    const __m256i eight = _mm256_set1_epi32(8);
+    __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (; row + 32 <= rowCount; row += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
+        const std::uint32_t marked = ~static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_setzero_si256())));
+        for (int part = 0; part < 4; ++part) {
+            const unsigned set = (marked >> (8 * part)) & 0xFFu;
+            const __m256i places = _mm256_cvtepu8_epi32(
+                _mm_cvtsi64_si128(static_cast<long long>(setPlaces.places[set])));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + count),
+                                _mm256_permutevar8x32_epi32(rows, places));
+            count += static_cast<std::size_t>(__builtin_popcount(set));
+            rows = _mm256_add_epi32(rows, eight);
+        }
     }
     for (; row < rowCount; ++row) {
         out[count] = row;
@@ -144,6 +190,9 @@ std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::s
 #ifdef LORVANI_X86_LISTING
     if (hasAvx512) {
         return listMarkedAvx512(marks, rowCount, out);
+    }
+    if (hasAvx2 && marked * 8 >= rowCount) {
+        return listMarkedAvx2(marks, rowCount, out);
     }
 #endif
     std::size_t count = 0;
