@@ -97,6 +97,45 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
     return at;
 }
 
+// For a run of one or two bytes without a NUL, whose hits may be in most texts: 64 bytes at a
+// time, with no step a hit. Subtracting the hits from the NULs clears the NUL of each text ending
+// in the chunk that holds a hit (the borrow of a text's hits stops at its own NUL), and only
+// those texts take a step.
+__attribute__((target("avx2,popcnt,bmi,lzcnt"))) const char*
+markDenseAvx2(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
+              std::uint8_t* marks, std::uint32_t& textReached) {
+    std::uint32_t text = textReached;
+    const EdgeBytes edges = edgeBytesOf(needle);
+    // Whether the text running on from the last chunk holds a hit.
+    bool pending = false;
+    const char* at = from;
+    for (; at + edges.length - 1 + 64 <= end; at += 64) {
+        const std::uint64_t nuls = nulsAt(at) | (static_cast<std::uint64_t>(nulsAt(at + 32)) << 32);
+        const std::uint64_t hits =
+            candidates(edges, at) | (static_cast<std::uint64_t>(candidates(edges, at + 32)) << 32);
+        if (nuls == 0) {
+            pending = pending || hits != 0;
+            continue;
+        }
+        std::uint64_t ended = nuls & ~(nuls - hits);
+        if (pending) {
+            ended |= nuls & (0 - nuls);
+        }
+        const int lastNul = 63 - __builtin_clzll(nuls);
+        pending = lastNul < 63 && (hits >> (lastNul + 1)) != 0;
+        for (; ended != 0; ended &= ended - 1) {
+            const std::uint64_t before = (ended & (0 - ended)) - 1;
+            marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
+        }
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    if (pending) {
+        marks[text] |= bit;
+    }
+    textReached = text;
+    return at;
+}
+
 const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 
 // For a run of one or two bytes without a NUL, whose hits may be in most texts: 64 bytes at a
@@ -188,6 +227,9 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
 #ifdef LORVANI_X86_SCAN
     if (hasAvx512 && endingBit == bit && length <= 2 && needle_.find('\0') == std::string::npos) {
         at = markDenseAvx512(at, end, needle_, bit, marks, text);
+    } else if (hasAvx2 && endingBit == bit && length <= 2 &&
+               needle_.find('\0') == std::string::npos) {
+        at = markDenseAvx2(at, end, needle_, bit, marks, text);
     } else if (hasAvx2) {
         at = endingBit == bit ? markAvx2<false>(at, end, needle_, bit, endingBit, marks, text)
                               : markAvx2<true>(at, end, needle_, bit, endingBit, marks, text);
