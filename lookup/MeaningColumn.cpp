@@ -96,6 +96,21 @@ inline std::uint32_t shortCode(const unsigned char* at) {
     return lead < 0x80 ? one : lead < 0xE0 ? two : three;
 }
 
+// The same for a number of two bytes or more, with the choice between two and three bytes made
+// by masks: a compiler turns the choice above into branches, which a mix of lengths defeats.
+inline std::uint32_t longCode(const unsigned char* at) {
+    const unsigned lead = at[0];
+    if (lead >= 0xF0) [[unlikely]] {
+        return readCode(at);
+    }
+    const std::uint32_t two = singleByteCodes + (((lead & 0x1Fu) << 6) | (at[1] & 63u));
+    const std::uint32_t three = singleByteCodes + codeBands[0].size +
+                                (((lead & 0x0Fu) << 12) | ((at[1] & 63u) << 6) | (at[2] & 63u));
+    // All ones for a lead of three bytes (0xE0-0xEF), from its bit 5.
+    const std::uint32_t isThree = 0u - ((lead >> 5) & 1u);
+    return (two & ~isThree) | (three & isThree);
+}
+
 // The words of a folded text, parted at each space (no words for the empty text).
 template <typename Each> void forEachWord(std::string_view text, Each each) {
     if (text.empty()) {
@@ -205,7 +220,7 @@ markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables&
                   (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32));
              mayBe != 0; mayBe &= mayBe - 1) {
             const int place = __builtin_ctzll(mayBe);
-            const std::uint32_t id = shortCode(chunk + place);
+            const std::uint32_t id = longCode(chunk + place);
             words |= ((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
         if (nuls == 0) {
@@ -309,7 +324,7 @@ markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTa
                   (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32));
              mayBe != 0; mayBe &= mayBe - 1) {
             const int place = __builtin_ctzll(mayBe);
-            const std::uint32_t id = shortCode(chunk + place);
+            const std::uint32_t id = longCode(chunk + place);
             words |= ((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
         for (std::uint64_t oneByOne =
