@@ -160,9 +160,8 @@ struct ByteSetTables {
     }
 };
 
-__attribute__((target("avx2"))) inline std::uint32_t membersAt(const ByteSetTables& tables,
-                                                               const unsigned char* at) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+__attribute__((target("avx2"))) inline std::uint32_t membersIn(const ByteSetTables& tables,
+                                                               __m256i bytes) {
     const __m256i nibbles = _mm256_set1_epi8(0x0F);
     const __m256i low = _mm256_and_si256(bytes, nibbles);
     const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibbles);
@@ -177,6 +176,23 @@ __attribute__((target("avx2"))) inline std::uint32_t membersAt(const ByteSetTabl
     }
     return ~static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(shared, _mm256_setzero_si256())));
+}
+
+__attribute__((target("avx2"))) inline std::uint32_t membersAt(const ByteSetTables& tables,
+                                                               const unsigned char* at) {
+    return membersIn(tables, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+}
+
+// The low four bits of a byte and of the next as one byte, 32 at a time: with the sets of leads
+// and of second bytes it tells most pairs that start no wanted number.
+__attribute__((target("avx2"))) inline std::uint32_t pairsAt(const ByteSetTables& tables,
+                                                             const unsigned char* at) {
+    const __m256i nibbles = _mm256_set1_epi8(0x0F);
+    const __m256i first =
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), nibbles);
+    const __m256i second =
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), nibbles);
+    return membersIn(tables, _mm256_or_si256(_mm256_slli_epi16(first, 4), second));
 }
 
 __attribute__((target("avx2"))) inline std::uint32_t nulsAt(const unsigned char* at) {
@@ -200,8 +216,9 @@ __attribute__((target("avx2"))) inline std::uint32_t partsAt(const unsigned char
 // end for a number's bytes; returns where it stopped, with row the row there.
 __attribute__((target("avx2,popcnt,bmi,lzcnt"))) std::size_t
 markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables& single,
-              const ByteSetTables& leads, const ByteSetTables& seconds, const std::uint64_t* isWord,
-              std::uint8_t bit, std::uint8_t* marks, std::uint32_t& rowReached) {
+              const ByteSetTables& leads, const ByteSetTables& seconds, const ByteSetTables& pairs,
+              const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
+              std::uint32_t& rowReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the row itself.
     std::uint32_t row = rowReached;
     // Whether the row running on from the last chunk holds a word.
@@ -217,7 +234,9 @@ markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables&
                  (membersAt(leads, chunk) |
                   (static_cast<std::uint64_t>(membersAt(leads, chunk + 32)) << 32)) &
                  (membersAt(seconds, chunk + 1) |
-                  (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32));
+                  (static_cast<std::uint64_t>(membersAt(seconds, chunk + 33)) << 32)) &
+                 (pairsAt(pairs, chunk) |
+                  (static_cast<std::uint64_t>(pairsAt(pairs, chunk + 32)) << 32));
              mayBe != 0; mayBe &= mayBe - 1) {
             const int place = __builtin_ctzll(mayBe);
             const std::uint32_t id = longCode(chunk + place);
@@ -725,6 +744,7 @@ void MeaningColumn::markRows(const Query& query, std::uint8_t bit, std::uint8_t*
     std::array<bool, 256> single{};
     std::array<bool, 256> leads{};
     std::array<bool, 256> seconds{};
+    std::array<bool, 256> pairs{};
     std::string code;
     for (const std::uint32_t id : query.words) {
         code.clear();
@@ -736,6 +756,7 @@ void MeaningColumn::markRows(const Query& query, std::uint8_t bit, std::uint8_t*
         } else {
             leads[first] = true;
             seconds[static_cast<unsigned char>(code[1])] = true;
+            pairs[((first & 15u) << 4) | (static_cast<unsigned char>(code[1]) & 15u)] = true;
         }
     }
     const auto* const begin = reinterpret_cast<const unsigned char*>(rows_.data());
@@ -748,7 +769,8 @@ void MeaningColumn::markRows(const Query& query, std::uint8_t bit, std::uint8_t*
                                 bit, marks, row);
     } else if (hasAvx2) {
         from += markWordsAvx2(begin, rows_.size(), ByteSetTables(single), ByteSetTables(leads),
-                              ByteSetTables(seconds), query.isWord.data(), bit, marks, row);
+                              ByteSetTables(seconds), ByteSetTables(pairs), query.isWord.data(),
+                              bit, marks, row);
     }
 #endif
     // The rest, or all without AVX2. It may start inside a number: its later bytes start none.
