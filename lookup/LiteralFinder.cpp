@@ -1,5 +1,6 @@
 #include "lookup/LiteralFinder.h"
 
+#include "lookup/TextsWithHits.h"
 #include "lookup/VectorWidth.h"
 
 #include <algorithm>
@@ -106,30 +107,17 @@ markDenseAvx2(const char* from, const char* end, const std::string& needle, std:
               std::uint8_t* marks, std::uint32_t& textReached) {
     std::uint32_t text = textReached;
     const EdgeBytes edges = edgeBytesOf(needle);
-    // Whether the text running on from the last chunk holds a hit.
-    bool pending = false;
+    // Which texts hold a hit, chunk after chunk.
+    TextsWithHits texts;
     const char* at = from;
     for (; at + edges.length - 1 + 64 <= end; at += 64) {
         const std::uint64_t nuls = nulsAt(at) | (static_cast<std::uint64_t>(nulsAt(at + 32)) << 32);
         const std::uint64_t hits =
             candidates(edges, at) | (static_cast<std::uint64_t>(candidates(edges, at + 32)) << 32);
-        if (nuls == 0) {
-            pending = pending || hits != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - hits);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (hits >> (lastNul + 1)) != 0;
-        for (; ended != 0; ended &= ended - 1) {
-            const std::uint64_t before = (ended & (0 - ended)) - 1;
-            marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
-        }
+        TextsWithHits::mark(marks + text, texts.endedIn(nuls, hits), nuls, bit);
         text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[text] |= bit;
     }
     textReached = text;
@@ -150,8 +138,8 @@ markDenseAvx512(const char* from, const char* end, const std::string& needle, st
     const __m512i first = _mm512_set1_epi8(needle.front());
     const __m512i last = _mm512_set1_epi8(needle.back());
     const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
-    // Whether the text running on from the last chunk holds a hit.
-    bool pending = false;
+    // Which texts hold a hit, chunk after chunk.
+    TextsWithHits texts;
     const char* at = from;
     for (; at + length - 1 + 64 <= end; at += 64) {
         const __m512i bytes = _mm512_loadu_si512(at);
@@ -159,24 +147,14 @@ markDenseAvx512(const char* from, const char* end, const std::string& needle, st
         const std::uint64_t hits =
             _mm512_cmpeq_epi8_mask(bytes, first) &
             _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at + length - 1), last);
-        if (nuls == 0) {
-            pending = pending || hits != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - hits);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (hits >> (lastNul + 1)) != 0;
-        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, hits), nuls));
         if (marked != 0) {
             const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + text);
             _mm512_mask_storeu_epi8(marks + text, marked, _mm512_or_si512(before, bits));
         }
         text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[text] |= bit;
     }
     textReached = text;

@@ -3,6 +3,7 @@
 #include "lookup/FilterPattern.h"
 #include "lookup/Folding.h"
 #include "lookup/LiteralFinder.h"
+#include "lookup/TextsWithHits.h"
 #include "lookup/VectorWidth.h"
 
 #include <algorithm>
@@ -221,8 +222,8 @@ markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables&
               std::uint32_t& rowReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the row itself.
     std::uint32_t row = rowReached;
-    // Whether the row running on from the last chunk holds a word.
-    bool pending = false;
+    // Which rows hold a word, chunk after chunk.
+    TextsWithHits texts;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
@@ -242,23 +243,10 @@ markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables&
             const std::uint32_t id = longCode(chunk + place);
             words |= ((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
-        if (nuls == 0) {
-            pending = pending || words != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - words);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
-        for (; ended != 0; ended &= ended - 1) {
-            const std::uint64_t before = (ended & (0 - ended)) - 1;
-            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |= bit;
-        }
+        TextsWithHits::mark(marks + row, texts.endedIn(nuls, words), nuls, bit);
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[row] |= bit;
     }
     rowReached = row;
@@ -320,8 +308,8 @@ markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTa
                    std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
                    bool& fieldStart, Each each) {
     const __m256i filterLeads = _mm256_set1_epi8(static_cast<char>(filterLead));
-    // Whether the row running on from the last chunk has such a field.
-    bool pending = false;
+    // Which rows have such a field, chunk after chunk.
+    TextsWithHits texts;
     std::uint64_t carry = 1;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
@@ -355,24 +343,10 @@ markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTa
             each(chunk + place,
                  row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
         }
-        if (nuls == 0) {
-            pending = pending || words != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - words);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
-        for (; ended != 0; ended &= ended - 1) {
-            const std::uint64_t before = (ended & (0 - ended)) - 1;
-            marks[row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
-                beginsWithFilter;
-        }
+        TextsWithHits::mark(marks + row, texts.endedIn(nuls, words), nuls, beginsWithFilter);
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[row] |= beginsWithFilter;
     }
     fieldStart = carry != 0;
@@ -485,8 +459,8 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
                 std::uint32_t& rowReached) {
     std::uint32_t row = rowReached;
     const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
-    // Whether the row running on from the last chunk holds a word.
-    bool pending = false;
+    // Which rows hold a word, chunk after chunk.
+    TextsWithHits texts;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
@@ -498,24 +472,14 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
             words |= static_cast<std::uint64_t>((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
         const std::uint64_t nuls = found.nuls;
-        if (nuls == 0) {
-            pending = pending || words != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - words);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (words >> (lastNul + 1)) != 0;
-        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, words), nuls));
         if (marked != 0) {
             const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
             _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[row] |= bit;
     }
     rowReached = row;
@@ -568,8 +532,8 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
                      bool& fieldStart, Each each) {
     const __m512i bits = _mm512_set1_epi8(static_cast<char>(beginsWithFilter));
     const __m512i leads = _mm512_set1_epi8(static_cast<char>(filterLead));
-    // Whether the row running on from the last chunk has such a field.
-    bool pending = false;
+    // Which rows have such a field, chunk after chunk.
+    TextsWithHits texts;
     std::uint64_t carry = 1;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
@@ -596,24 +560,14 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
             each(chunk + place,
                  row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
         }
-        if (nuls == 0) {
-            pending = pending || beginning != 0;
-            continue;
-        }
-        std::uint64_t ended = nuls & ~(nuls - beginning);
-        if (pending) {
-            ended |= nuls & (0 - nuls);
-        }
-        const int lastNul = 63 - __builtin_clzll(nuls);
-        pending = lastNul < 63 && (beginning >> (lastNul + 1)) != 0;
-        const auto marked = static_cast<__mmask64>(_pext_u64(ended, nuls));
+        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, beginning), nuls));
         if (marked != 0) {
             const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
             _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
-    if (pending) {
+    if (texts.pending()) {
         marks[row] |= beginsWithFilter;
     }
     fieldStart = carry != 0;
