@@ -3,6 +3,7 @@
 #include "lessonlists/ListChange.h"
 #include "lessonlists/ListTransfer.h"
 #include "lessonlists/ListWordsModel.h"
+#include "lessonlists/NamedWidget.h"
 #include "session/DictionarySession.h"
 #include "session/EditHistory.h"
 #include "store/LessonLists.h"
@@ -34,18 +35,6 @@
 namespace lessonlists {
 
 namespace {
-
-QPushButton* button(const char* name, QWidget* parent) {
-    auto* made = new QPushButton(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
-QLabel* label(const char* name, QWidget* parent) {
-    auto* made = new QLabel(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
 
 // The sheets a list prints as, in the order of the choice.
 constexpr std::array<listprint::SheetColumn, 4> worksheetColumns = {
@@ -91,15 +80,15 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     addAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(addAction_);
 
-    QPushButton* newButton = button("cmdNewList", this);
-    QPushButton* renameButton = button("cmdRenameList", this);
-    QPushButton* deleteButton = button("cmdDeleteList", this);
-    QPushButton* addButton = button("cmdAddToList", this);
-    QPushButton* removeButton = button("cmdRemoveFromList", this);
-    QPushButton* exportButton = button("cmdExportList", this);
-    QPushButton* importButton = button("cmdImportList", this);
-    QPushButton* printButton = button("cmdPrintList", this);
-    QPushButton* pdfButton = button("cmdListPdf", this);
+    QPushButton* newButton = namedWidget<QPushButton>("cmdNewList", this);
+    QPushButton* renameButton = namedWidget<QPushButton>("cmdRenameList", this);
+    QPushButton* deleteButton = namedWidget<QPushButton>("cmdDeleteList", this);
+    QPushButton* addButton = namedWidget<QPushButton>("cmdAddToList", this);
+    QPushButton* removeButton = namedWidget<QPushButton>("cmdRemoveFromList", this);
+    QPushButton* exportButton = namedWidget<QPushButton>("cmdExportList", this);
+    QPushButton* importButton = namedWidget<QPushButton>("cmdImportList", this);
+    QPushButton* printButton = namedWidget<QPushButton>("cmdPrintList", this);
+    QPushButton* pdfButton = namedWidget<QPushButton>("cmdListPdf", this);
 
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(newButton);
@@ -118,8 +107,8 @@ LessonListsWindow::LessonListsWindow(session::DictionarySession& session, QWidge
     fileButtons->addWidget(pdfButton);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(label("lblLists", this), 0, 0);
-    grid->addWidget(label("lblListWords", this), 0, 1);
+    grid->addWidget(namedWidget<QLabel>("lblLists", this), 0, 0);
+    grid->addWidget(namedWidget<QLabel>("lblListWords", this), 0, 1);
     grid->addWidget(lists_, 1, 0);
     grid->addWidget(wordsView_, 1, 1);
     auto* left = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "lessonlists/AnswerCheck.h"
 #include "lessonlists/BoxChart.h"
+#include "lessonlists/NamedWidget.h"
 #include "lessonlists/PracticeProgress.h"
 #include "session/DictionarySession.h"
 #include "store/DictionaryTable.h"
@@ -30,18 +31,6 @@ QString text(const std::string& form) {
     return QString::fromStdString(form).simplified();
 }
 
-QPushButton* button(const char* name, QWidget* parent) {
-    auto* made = new QPushButton(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
-QLabel* label(const char* name, QWidget* parent) {
-    auto* made = new QLabel(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
 } // namespace
 
 PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* parent)
@@ -52,10 +41,10 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     , prompt_(new QLabel(this))
     , answer_(new QLineEdit(this))
     , verdict_(new QLabel(this))
-    , check_(button("cmdCheck", this))
-    , reveal_(button("cmdReveal", this))
-    , known_(button("cmdKnown", this))
-    , unknown_(button("cmdNotKnown", this))
+    , check_(namedWidget<QPushButton>("cmdCheck", this))
+    , reveal_(namedWidget<QPushButton>("cmdReveal", this))
+    , known_(namedWidget<QPushButton>("cmdKnown", this))
+    , unknown_(namedWidget<QPushButton>("cmdNotKnown", this))
     , chart_(new BoxChart(this)) {
     setObjectName(QStringLiteral("frmPractise"));
     source_->setObjectName(QStringLiteral("cboPracticeSource"));
@@ -76,8 +65,8 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     verdict_->setWordWrap(true);
 
     auto* choices = new QFormLayout;
-    choices->addRow(label("lblSource", this), source_);
-    choices->addRow(label("lblDirection", this), direction_);
+    choices->addRow(namedWidget<QLabel>("lblSource", this), source_);
+    choices->addRow(namedWidget<QLabel>("lblDirection", this), direction_);
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(answer_);
     answerRow->addWidget(check_);
@@ -93,7 +82,7 @@ PractiseWindow::PractiseWindow(session::DictionarySession& session, QWidget* par
     layout->addLayout(answerRow);
     layout->addWidget(verdict_);
     layout->addLayout(markRow);
-    layout->addWidget(label("lblBoxes", this));
+    layout->addWidget(namedWidget<QLabel>("lblBoxes", this));
     layout->addWidget(chart_);
     resize(460, 420);
 
