@@ -1,5 +1,6 @@
 #include "lookup/LiteralFinder.h"
 
+#include "lookup/MarkWindow.h"
 #include "lookup/TextsWithHits.h"
 #include "lookup/VectorWidth.h"
 
@@ -63,11 +64,10 @@ __attribute__((target("avx2"))) inline std::uint32_t nulsAt(const char* at) {
 }
 
 // The same test, 64 bytes at a time, with the NULs among them counted so that each hit's text is
-// known at once. Whether a hit ends its text is looked at only when that sets another bit.
-template <bool endingApart>
+// known at once.
 __attribute__((target("avx2,popcnt,bmi"))) const char*
 markAvx2(const char* from, const char* end, const std::string& needle, std::uint8_t bit,
-         std::uint8_t endingBit, std::uint8_t* marks, std::uint32_t& textReached) {
+         std::uint8_t* marks, std::uint32_t& textReached) {
     // Kept in a register: the marks, being bytes, could otherwise be the count itself.
     std::uint32_t text = textReached;
     const EdgeBytes edges = edgeBytesOf(needle);
@@ -82,9 +82,8 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
             // Runs of one or two bytes are settled by the two compared bytes.
             if (length <= 2 || std::memcmp(at + place + 1, needle.data() + 1, length - 2) == 0) {
                 const std::uint64_t before = (std::uint64_t{1} << place) - 1;
-                const char* const after = at + place + length;
                 marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
-                    endingApart && after < end && *after == '\0' ? endingBit : bit;
+                    bit;
                 // The text is marked: pass over its other hits, up to the NUL that ends it.
                 const std::uint64_t laterNuls = nuls & ~before & ~(std::uint64_t{1} << place);
                 hits &= laterNuls == 0 ? 0 : ~((laterNuls & (0 - laterNuls)) - 1);
@@ -95,6 +94,69 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
         text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
     textReached = text;
+    return at;
+}
+
+// The bytes among 32 that are the byte given, as bits.
+__attribute__((target("avx2"))) inline std::uint32_t bytesEqual(const char* at, char byte) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), _mm256_set1_epi8(byte))));
+}
+
+// Where the texts beginning with the needle start among 64 bytes at `at`, given where texts start
+// (after a NUL) there: the needle's first bytes and its last one are compared for all 64 places at
+// once, and the bytes between, for a needle longer than four, at each place left.
+__attribute__((target("avx2,popcnt,bmi"))) inline std::uint64_t
+beginningsAvx2(const char* at, const std::string& needle, std::uint64_t starts) {
+    const std::size_t length = needle.size();
+    const auto equalAt = [](const char* place, char byte) {
+        return bytesEqual(place, byte) |
+               (static_cast<std::uint64_t>(bytesEqual(place + 32, byte)) << 32);
+    };
+    std::uint64_t found = starts & equalAt(at, needle.front());
+    if (found == 0) {
+        return 0;
+    }
+    found &= equalAt(at + length - 1, needle.back());
+    for (std::size_t each = 1; each < std::min<std::size_t>(length - 1, 3) && found != 0; ++each) {
+        found &= equalAt(at + each, needle[each]);
+    }
+    if (length > 4) {
+        for (std::uint64_t left = found; left != 0; left &= left - 1) {
+            const int place = __builtin_ctzll(left);
+            if (std::memcmp(at + place + 3, needle.data() + 3, length - 4) != 0) {
+                found &= ~(std::uint64_t{1} << place);
+            }
+        }
+    }
+    return found;
+}
+
+// The texts beginning with the needle, 64 bytes at a time, a step each.
+__attribute__((target("avx2,popcnt,bmi"))) const char*
+markBeginningsAvx2(const char* from, const char* end, const std::string& needle,
+                   std::uint8_t beginBit, std::uint8_t exactBit, std::uint8_t* marks,
+                   std::uint32_t& textReached, bool& atStart) {
+    std::uint32_t text = textReached;
+    std::uint64_t carry = atStart ? 1 : 0;
+    const std::size_t length = needle.size();
+    const char* at = from;
+    for (; at + length + 64 <= end; at += 64) {
+        const std::uint64_t nuls = nulsAt(at) | (static_cast<std::uint64_t>(nulsAt(at + 32)) << 32);
+        const std::uint64_t starts = (nuls << 1) | carry;
+        carry = nuls >> 63;
+        for (std::uint64_t found = beginningsAvx2(at, needle, starts); found != 0;
+             found &= found - 1) {
+            const int place = __builtin_ctzll(found);
+            const std::uint64_t before = (std::uint64_t{1} << place) - 1;
+            marks[text + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before))] |=
+                at[place + static_cast<std::ptrdiff_t>(length)] == '\0' ? beginBit | exactBit
+                                                                        : beginBit;
+        }
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+    }
+    textReached = text;
+    atStart = carry != 0;
     return at;
 }
 
@@ -137,9 +199,9 @@ markDenseAvx512(const char* from, const char* end, const std::string& needle, st
     const std::size_t length = needle.size();
     const __m512i first = _mm512_set1_epi8(needle.front());
     const __m512i last = _mm512_set1_epi8(needle.back());
-    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
     // Which texts hold a hit, chunk after chunk.
     TextsWithHits texts;
+    MarkWindow window(marks, text, bit);
     const char* at = from;
     for (; at + length - 1 + 64 <= end; at += 64) {
         const __m512i bytes = _mm512_loadu_si512(at);
@@ -147,17 +209,71 @@ markDenseAvx512(const char* from, const char* end, const std::string& needle, st
         const std::uint64_t hits =
             _mm512_cmpeq_epi8_mask(bytes, first) &
             _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at + length - 1), last);
-        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, hits), nuls));
-        if (marked != 0) {
-            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + text);
-            _mm512_mask_storeu_epi8(marks + text, marked, _mm512_or_si512(before, bits));
-        }
+        window.mark(text, _pext_u64(texts.endedIn(nuls, hits), nuls));
         text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
+    window.finish();
     if (texts.pending()) {
         marks[text] |= bit;
     }
     textReached = text;
+    return at;
+}
+
+// The bytes among 64 that are the byte given, as bits.
+__attribute__((target("avx512f,avx512bw"))) inline std::uint64_t bytesEqual512(const char* at,
+                                                                               char byte) {
+    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at), _mm512_set1_epi8(byte));
+}
+
+// The texts beginning with the needle, 64 bytes at a time, with no step a text: the places found
+// are picked out of the places where texts start, which number the texts from the first starting
+// in the chunk, and a mark window sets them.
+__attribute__((target("avx512f,avx512bw,popcnt,bmi,bmi2"))) const char*
+markBeginningsAvx512(const char* from, const char* end, const std::string& needle,
+                     std::uint8_t beginBit, std::uint8_t exactBit, std::uint8_t* marks,
+                     std::uint32_t& textReached, bool& atStart) {
+    std::uint32_t text = textReached;
+    std::uint64_t carry = atStart ? 1 : 0;
+    const std::size_t length = needle.size();
+    MarkWindow beginning(marks, text, beginBit);
+    MarkWindow exact(marks, text, exactBit);
+    const char* at = from;
+    for (; at + length + 64 <= end; at += 64) {
+        const __m512i bytes = _mm512_loadu_si512(at);
+        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
+        const std::uint64_t starts = (nuls << 1) | carry;
+        // The first text starting here: the one after the NUL before the chunk, or after its
+        // first NUL.
+        const std::uint32_t firstText = text + 1 - static_cast<std::uint32_t>(carry);
+        carry = nuls >> 63;
+        text += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+        std::uint64_t found =
+            starts & _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(needle.front()));
+        if (found == 0) {
+            continue;
+        }
+        found &= bytesEqual512(at + length - 1, needle.back());
+        for (std::size_t each = 1; each < std::min<std::size_t>(length - 1, 3); ++each) {
+            found &= bytesEqual512(at + each, needle[each]);
+        }
+        if (length > 4) {
+            for (std::uint64_t left = found; left != 0; left &= left - 1) {
+                const int place = __builtin_ctzll(left);
+                if (std::memcmp(at + place + 3, needle.data() + 3, length - 4) != 0) {
+                    found &= ~(std::uint64_t{1} << place);
+                }
+            }
+        }
+        const std::uint64_t ended = found & _mm512_testn_epi8_mask(_mm512_loadu_si512(at + length),
+                                                                   _mm512_loadu_si512(at + length));
+        beginning.mark(firstText, _pext_u64(found, starts));
+        exact.mark(firstText, _pext_u64(ended, starts));
+    }
+    beginning.finish();
+    exact.finish();
+    textReached = text;
+    atStart = carry != 0;
     return at;
 }
 
@@ -190,11 +306,6 @@ const char* LiteralFinder::find(const char* from, const char* end) const {
 }
 
 void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const {
-    markTexts(block, bit, marks, bit);
-}
-
-void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks,
-                              std::uint8_t endingBit) const {
     const std::size_t length = needle_.size();
     const char* at = block.data();
     const char* const end = at + block.size();
@@ -203,21 +314,18 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
         return;
     }
 #ifdef LORVANI_X86_SCAN
-    if (hasAvx512 && endingBit == bit && length <= 2 && needle_.find('\0') == std::string::npos) {
+    if (hasAvx512 && length <= 2 && needle_.find('\0') == std::string::npos) {
         at = markDenseAvx512(at, end, needle_, bit, marks, text);
-    } else if (hasAvx2 && endingBit == bit && length <= 2 &&
-               needle_.find('\0') == std::string::npos) {
+    } else if (hasAvx2 && length <= 2 && needle_.find('\0') == std::string::npos) {
         at = markDenseAvx2(at, end, needle_, bit, marks, text);
     } else if (hasAvx2) {
-        at = endingBit == bit ? markAvx2<false>(at, end, needle_, bit, endingBit, marks, text)
-                              : markAvx2<true>(at, end, needle_, bit, endingBit, marks, text);
+        at = markAvx2(at, end, needle_, bit, marks, text);
     }
 #endif
     // The rest, or all without AVX2: from hit to hit, counting the NULs passed.
     while (const char* hit = find(at, end)) {
         text += static_cast<std::uint32_t>(std::count(at, hit, '\0'));
-        const char* const after = hit + length;
-        marks[text] |= after < end && *after == '\0' ? endingBit : bit;
+        marks[text] |= bit;
         // The run holds no NUL: the next text starts after the NUL that ends this one.
         const void* textEnd = std::memchr(hit, '\0', static_cast<std::size_t>(end - hit));
         if (textEnd == nullptr) {
@@ -225,6 +333,41 @@ void LiteralFinder::markTexts(std::string_view block, std::uint8_t bit, std::uin
         }
         at = static_cast<const char*>(textEnd) + 1;
         ++text;
+    }
+}
+
+void LiteralFinder::markBeginnings(std::string_view block, std::uint8_t beginBit,
+                                   std::uint8_t exactBit, std::uint8_t* marks) const {
+    const std::size_t length = needle_.size();
+    const char* at = block.data();
+    const char* const end = at + block.size();
+    std::uint32_t text = 0;
+    bool atStart = true;
+    if (length == 0 || needle_.find('\0') != std::string::npos) {
+        return;
+    }
+#ifdef LORVANI_X86_SCAN
+    if (hasAvx512) {
+        at = markBeginningsAvx512(at, end, needle_, beginBit, exactBit, marks, text, atStart);
+    } else if (hasAvx2) {
+        at = markBeginningsAvx2(at, end, needle_, beginBit, exactBit, marks, text, atStart);
+    }
+#endif
+    // The rest, or all without AVX2: text by text.
+    while (at < end) {
+        if (!atStart) {
+            const void* nul = std::memchr(at, '\0', static_cast<std::size_t>(end - at));
+            if (nul == nullptr) {
+                return;
+            }
+            at = static_cast<const char*>(nul) + 1;
+            ++text;
+        }
+        atStart = false;
+        const auto room = static_cast<std::size_t>(end - at);
+        if (room >= length && std::memcmp(at, needle_.data(), length) == 0) {
+            marks[text] |= room > length && at[length] == '\0' ? beginBit | exactBit : beginBit;
+        }
     }
 }
 

@@ -21,10 +21,10 @@ public:
     // marks[t] for every text that holds the run. One pass over the block, counting the NULs on
     // the way, so no text's place needs looking up.
     void markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks) const;
-    // The same, with endingBit set instead where the text's first run ends it (is followed by
-    // its NUL).
-    void markTexts(std::string_view block, std::uint8_t bit, std::uint8_t* marks,
-                   std::uint8_t endingBit) const;
+    // For the same block, sets beginBit in marks[t] for every text t that begins with the run,
+    // and exactBit as well where the text is the run. The run holds no NUL.
+    void markBeginnings(std::string_view block, std::uint8_t beginBit, std::uint8_t exactBit,
+                        std::uint8_t* marks) const;
 
 private:
     std::string needle_;

@@ -3,6 +3,7 @@
 #include "lookup/FilterPattern.h"
 #include "lookup/Folding.h"
 #include "lookup/LiteralFinder.h"
+#include "lookup/MarkWindow.h"
 #include "lookup/TextsWithHits.h"
 #include "lookup/VectorWidth.h"
 
@@ -458,9 +459,9 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
                 const std::uint64_t* isWord, std::uint8_t bit, std::uint8_t* marks,
                 std::uint32_t& rowReached) {
     std::uint32_t row = rowReached;
-    const __m512i bits = _mm512_set1_epi8(static_cast<char>(bit));
     // Which rows hold a word, chunk after chunk.
     TextsWithHits texts;
+    MarkWindow window(marks, row, bit);
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
         const unsigned char* const chunk = begin + at;
@@ -472,13 +473,10 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
             words |= static_cast<std::uint64_t>((isWord[id / 64] >> (id % 64)) & 1u) << place;
         }
         const std::uint64_t nuls = found.nuls;
-        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, words), nuls));
-        if (marked != 0) {
-            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
-            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
-        }
+        window.mark(row, _pext_u64(texts.endedIn(nuls, words), nuls));
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
+    window.finish();
     if (texts.pending()) {
         marks[row] |= bit;
     }
@@ -530,10 +528,10 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
                      const std::uint64_t* isWord, unsigned char filterLead,
                      std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
                      bool& fieldStart, Each each) {
-    const __m512i bits = _mm512_set1_epi8(static_cast<char>(beginsWithFilter));
     const __m512i leads = _mm512_set1_epi8(static_cast<char>(filterLead));
     // Which rows have such a field, chunk after chunk.
     TextsWithHits texts;
+    MarkWindow window(marks, row, beginsWithFilter);
     std::uint64_t carry = 1;
     std::size_t at = 0;
     for (; at + 64 + 8 <= size; at += 64) {
@@ -560,13 +558,10 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
             each(chunk + place,
                  row + static_cast<std::uint32_t>(__builtin_popcountll(nuls & before)));
         }
-        const auto marked = static_cast<__mmask64>(_pext_u64(texts.endedIn(nuls, beginning), nuls));
-        if (marked != 0) {
-            const __m512i before = _mm512_maskz_loadu_epi8(marked, marks + row);
-            _mm512_mask_storeu_epi8(marks + row, marked, _mm512_or_si512(before, bits));
-        }
+        window.mark(row, _pext_u64(texts.endedIn(nuls, beginning), nuls));
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
+    window.finish();
     if (texts.pending()) {
         marks[row] |= beginsWithFilter;
     }

@@ -39,33 +39,57 @@ constexpr std::uint8_t levelBit(Level level) {
 }
 // The mark of a row whose humble form or meanings hold the literal.
 constexpr std::uint8_t meaningBit = 1u << levelCount;
-// The marks of best-first order: a row has a text searched that begins with the filter, or is it.
-constexpr std::uint8_t beginsWithFilter = 1;
-constexpr std::uint8_t isFilter = 2;
+// The marks a search sets for the rows of its answer.
+constexpr std::uint8_t answerBits = meaningBit | (meaningBit - 1);
+// The marks of best-first order, set next to those: a row has a text searched that begins with the
+// filter, or is it.
+constexpr std::uint8_t beginsWithFilter = meaningBit << 1;
+constexpr std::uint8_t isFilter = meaningBit << 2;
+constexpr std::uint8_t rankBits = beginsWithFilter | isFilter;
 
 // Room past the end of a list that listMarked may write into.
 constexpr std::size_t listSlack = 16;
 
+// Which rows a listing picks: those whose mark holds any of `any` and whose bits under `mask` are
+// `value` (the groups of best-first order).
+struct MarkTest {
+    std::uint8_t any = answerBits;
+    std::uint8_t mask = 0;
+    std::uint8_t value = 0;
+    bool operator()(std::uint8_t mark) const noexcept {
+        return (mark & any) != 0 && (mark & mask) == value;
+    }
+};
+constexpr MarkTest anyMark{0xFF, 0, 0};
+constexpr MarkTest isFilterRow{answerBits, isFilter, isFilter};
+constexpr MarkTest beginsWithFilterRow{answerBits, rankBits, beginsWithFilter};
+constexpr MarkTest otherRow{answerBits, rankBits, 0};
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define LORVANI_X86_LISTING 1
 
-// Sixteen rows at a time: the numbers of those marked, packed together.
+// Sixteen rows at a time: the numbers of those picked, packed together.
 __attribute__((target("avx512f,avx512bw,avx512vl,popcnt"))) std::size_t
-listMarkedAvx512(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_t* out) {
+listMarkedAvx512(const std::uint8_t* marks, std::uint32_t rowCount, MarkTest test,
+                 std::uint32_t* out) {
     std::size_t count = 0;
     std::uint32_t row = 0;
     const __m512i sixteen = _mm512_set1_epi32(16);
+    const __m128i any = _mm_set1_epi8(static_cast<char>(test.any));
+    const __m128i mask = _mm_set1_epi8(static_cast<char>(test.mask));
+    const __m128i value = _mm_set1_epi8(static_cast<char>(test.value));
     __m512i rows = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (; row + 16 <= rowCount; row += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + row));
-        const __mmask16 marked = _mm_test_epi8_mask(bytes, bytes);
+        const __mmask16 marked =
+            _mm_test_epi8_mask(bytes, any) & _mm_cmpeq_epi8_mask(_mm_and_si128(bytes, mask), value);
         _mm512_storeu_si512(out + count, _mm512_maskz_compress_epi32(marked, rows));
         count += static_cast<std::size_t>(__builtin_popcount(marked));
         rows = _mm512_add_epi32(rows, sixteen);
     }
     for (; row < rowCount; ++row) {
         out[count] = row;
-        count += marks[row] != 0 ? 1 : 0;
+        count += test(marks[row]) ? 1 : 0;
     }
     return count;
 }
@@ -86,18 +110,31 @@ struct SetPlaces {
 };
 constexpr SetPlaces setPlaces;
 
-// Thirty-two rows at a time: the numbers of those marked, packed together eight at a time by a
+// The marks among 32 that a test picks, a bit each.
+__attribute__((target("avx2"))) inline std::uint32_t picked(const std::uint8_t* marks,
+                                                            MarkTest test) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks));
+    const __m256i zero = _mm256_setzero_si256();
+    const auto lacking = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+        _mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(test.any))), zero)));
+    const auto matching = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(test.mask))),
+                          _mm256_set1_epi8(static_cast<char>(test.value)))));
+    return ~lacking & matching;
+}
+
+// Thirty-two rows at a time: the numbers of those picked, packed together eight at a time by a
 // permutation from the table. Writes up to eight numbers past the end.
-__attribute__((target("avx2,popcnt"))) std::size_t
-listMarkedAvx2(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_t* out) {
+__attribute__((target("avx2,popcnt"))) std::size_t listMarkedAvx2(const std::uint8_t* marks,
+                                                                  std::uint32_t rowCount,
+                                                                  MarkTest test,
+                                                                  std::uint32_t* out) {
     std::size_t count = 0;
     std::uint32_t row = 0;
     const __m256i eight = _mm256_set1_epi32(8);
     __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (; row + 32 <= rowCount; row += 32) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
-        const std::uint32_t marked = ~static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_setzero_si256())));
+        const std::uint32_t marked = picked(marks + row, test);
         for (int part = 0; part < 4; ++part) {
             const unsigned set = (marked >> (8 * part)) & 0xFFu;
             const __m256i places = _mm256_cvtepu8_epi32(
@@ -110,7 +147,7 @@ listMarkedAvx2(const std::uint8_t* marks, std::uint32_t rowCount, std::uint32_t*
     }
     for (; row < rowCount; ++row) {
         out[count] = row;
-        count += marks[row] != 0 ? 1 : 0;
+        count += test(marks[row]) ? 1 : 0;
     }
     return count;
 }
@@ -128,22 +165,14 @@ __attribute__((target("avx2,popcnt"))) std::size_t countUnmarkedAvx2(const std::
     return count + static_cast<std::size_t>(std::count(marks + row, marks + rowCount, 0));
 }
 
-// countRanks, 32 marks at a time; returns the row it stopped at.
-__attribute__((target("avx2,popcnt"))) std::uint32_t countRanksAvx2(const std::uint8_t* marks,
-                                                                    std::uint32_t rowCount,
-                                                                    std::size_t& exact,
-                                                                    std::size_t& beginning) {
+// The marks a test picks, 32 at a time; returns the row it stopped at.
+__attribute__((target("avx2,popcnt"))) std::uint32_t countPickedAvx2(const std::uint8_t* marks,
+                                                                     std::uint32_t rowCount,
+                                                                     MarkTest test,
+                                                                     std::size_t& count) {
     std::uint32_t row = 0;
-    const __m256i exactBit = _mm256_set1_epi8(static_cast<char>(isFilter));
-    const __m256i beginningOnly = _mm256_set1_epi8(static_cast<char>(beginsWithFilter));
     for (; row + 32 <= rowCount; row += 32) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + row));
-        const auto isExact = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(bytes, exactBit), exactBit)));
-        const auto isBeginning = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, beginningOnly)));
-        exact += static_cast<std::size_t>(__builtin_popcount(isExact));
-        beginning += static_cast<std::size_t>(__builtin_popcount(isBeginning));
+        count += static_cast<std::size_t>(__builtin_popcount(picked(marks + row, test)));
     }
     return row;
 }
@@ -153,22 +182,19 @@ const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
 const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 #endif
 
-// The marks of best-first order: how many rows are the filter (isFilter set) and how many only
-// begin with it.
-std::pair<std::size_t, std::size_t> countRanks(const std::uint8_t* marks, std::uint32_t rowCount) {
-    std::size_t exact = 0;
-    std::size_t beginning = 0;
+// How many rows a test picks.
+std::size_t countPicked(const std::uint8_t* marks, std::uint32_t rowCount, MarkTest test) {
+    std::size_t count = 0;
     std::uint32_t row = 0;
 #ifdef LORVANI_X86_LISTING
     if (hasAvx2) {
-        row = countRanksAvx2(marks, rowCount, exact, beginning);
+        row = countPickedAvx2(marks, rowCount, test, count);
     }
 #endif
     for (; row < rowCount; ++row) {
-        exact += (marks[row] & isFilter) != 0 ? 1 : 0;
-        beginning += marks[row] == beginsWithFilter ? 1 : 0;
+        count += test(marks[row]) ? 1 : 0;
     }
-    return {exact, beginning};
+    return count;
 }
 
 std::size_t countUnmarked(const std::uint8_t* marks, std::uint32_t rowCount) {
@@ -180,19 +206,19 @@ std::size_t countUnmarked(const std::uint8_t* marks, std::uint32_t rowCount) {
     return static_cast<std::size_t>(std::count(marks, marks + rowCount, 0));
 }
 
-// Writes the rows whose mark is set, in order, to out, which has room for all of them and
-// listSlack more; returns how many. `marked` is how many there are.
+// Writes the rows the test picks, in order, to out, which has room for all of them and listSlack
+// more; returns how many. `marked` is how many there are.
 std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::size_t marked,
-                       std::uint32_t* out) {
+                       MarkTest test, std::uint32_t* out) {
     if (marked == 0) {
         return 0;
     }
 #ifdef LORVANI_X86_LISTING
     if (hasAvx512) {
-        return listMarkedAvx512(marks, rowCount, out);
+        return listMarkedAvx512(marks, rowCount, test, out);
     }
     if (hasAvx2 && marked * 8 >= rowCount) {
-        return listMarkedAvx2(marks, rowCount, out);
+        return listMarkedAvx2(marks, rowCount, test, out);
     }
 #endif
     std::size_t count = 0;
@@ -204,14 +230,14 @@ std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::s
             std::memcpy(&eight, marks + row, sizeof eight);
             for (std::uint32_t each = row; eight != 0 && each < row + 8; ++each) {
                 out[count] = each;
-                count += marks[each] != 0 ? 1 : 0;
+                count += test(marks[each]) ? 1 : 0;
             }
         }
     }
     // Many: without a branch a row.
     for (; row < rowCount; ++row) {
         out[count] = row;
-        count += marks[row] != 0 ? 1 : 0;
+        count += test(marks[row]) ? 1 : 0;
     }
     return count;
 }
@@ -254,6 +280,7 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
     }
     // With only wildcards there is nothing to look for first: every row is a candidate.
     marks_.assign(rowCount, onlyWildcards ? bits : 0);
+    marksHoldAnswer_ = false;
     const LiteralFinder finder(pattern.literal());
     // A mark is a match unless wildcards or a BLOB call for the full test of each mark.
     const bool confirmEach =
@@ -295,7 +322,8 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
             return;
         }
         out.resize(first + matches + listSlack);
-        out.resize(first + listMarked(marks, rowCount, matches, out.data() + first));
+        out.resize(first + listMarked(marks, rowCount, matches, anyMark, out.data() + first));
+        marksHoldAnswer_ = true;
         return;
     }
     std::uint32_t row = 0;
@@ -401,6 +429,7 @@ void WordSearch::run(std::string_view filter, Scope scope, Order order) {
     // The answer is made in rows_, whose memory is kept for the next one; only a narrowing, which
     // reads the last answer, writes to next_ and copies the answer over, so next_ stays as small
     // as a narrowed answer (a quarter of the rows at most) and the large list is held once.
+    marksHoldAnswer_ = false;
     if (ScriptSearch::isScript(filter)) {
         rows_.clear();
         const bool inKrama = script_.run(
@@ -520,32 +549,27 @@ int WordSearch::rankOf(std::uint32_t row, std::span<const Level> levels, bool me
     return best;
 }
 
-void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* ranks) const {
-    // A text beginning with the filter starts the block or follows a NUL; one that is the filter
-    // is also followed by one.
+void WordSearch::rankByPass(const TextColumn& column, std::uint8_t* marks) const {
     const std::string& block = column.foldedBlock();
     if (column.rowCount() == 0) {
         return;
     }
+    if (!column.hasBlobs()) {
+        LiteralFinder(foldedFilter_).markBeginnings(block, beginsWithFilter, isFilter, marks);
+        return;
+    }
+    // A text beginning with the filter starts the block or follows a NUL; one that is the filter
+    // is also followed by one. A BLOB's bytes are no text.
     const std::size_t length = foldedFilter_.size();
-    const bool hasBlobs = column.hasBlobs();
     const auto rankAt = [&](std::uint32_t start, std::uint32_t row) {
-        if (hasBlobs && column.kind(index_.key(row)) != ValueKind::text) {
-            return;
+        if (column.kind(index_.key(row)) == ValueKind::text) {
+            marks[row] |= block[start + length] == '\0' ? isFilter : beginsWithFilter;
         }
-        ranks[row] |= block[start + length] == '\0' ? isFilter : beginsWithFilter;
     };
     if (block.compare(0, length, foldedFilter_) == 0) {
         rankAt(0, 0);
     }
-    const std::string beginning = std::string(1, '\0') + foldedFilter_;
-    if (!hasBlobs) {
-        // The finder marks the text holding the NUL before each hit: the row before. A hit
-        // followed by a NUL is the whole text.
-        LiteralFinder(beginning).markTexts(block, beginsWithFilter, ranks + 1, isFilter);
-        return;
-    }
-    const LiteralFinder finder(beginning);
+    const LiteralFinder finder(std::string(1, '\0') + foldedFilter_);
     const char* const end = block.data() + block.size();
     std::uint32_t row = 0;
     for (const char* at = block.data(); const char* hit = finder.find(at, end); at = hit + 1) {
@@ -560,7 +584,6 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
         ordered_.assign(rows_.begin(), rows_.end());
         return;
     }
-    ordered_.resize(rows_.size());
     exactPattern_.clear();
     prefixPattern_.clear();
     if (FilterPattern(foldedFilter_).hasWildcards()) {
@@ -574,57 +597,51 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
                                           : found == FoundIn::meanings ? std::span<const Level>()
                                                                        : ngokoOnly;
     const bool meanings = everyLevel || found == FoundIn::meanings;
-    const std::uint32_t* const rows = rows_.data();
-    const std::size_t rowCount = rows_.size();
-    std::uint32_t* const ordered = ordered_.data();
-    // Each group in list order, given the sizes of the first two.
-    const auto fillGroups = [rows, rowCount, ordered](std::size_t exact, std::size_t beginning,
-                                                      auto rankOfPlace) {
-        std::size_t nextExact = 0;
-        std::size_t nextBeginning = exact;
-        std::size_t nextRest = exact + beginning;
-        for (std::size_t at = 0; at < rowCount; ++at) {
-            // Without a branch: which group a row falls in cannot be foretold.
-            const unsigned rank = rankOfPlace(at);
-            const std::size_t isExact = 0 - std::size_t{rank == 0};
-            const std::size_t isBeginning = 0 - std::size_t{rank == 1};
-            const std::size_t isRest = 0 - std::size_t{rank == 2};
-            ordered[(nextExact & isExact) | (nextBeginning & isBeginning) | (nextRest & isRest)] =
-                rows[at];
-            nextExact -= isExact;
-            nextBeginning -= isBeginning;
-            nextRest -= isRest;
+    const std::size_t answerSize = rows_.size();
+    const std::uint32_t rowCount = index_.rowCount();
+    if (exactPattern_.empty() && answerSize * rankingShare >= rowCount) {
+        // The rank of every row, from one pass over each block searched and over the meanings,
+        // set next to the marks of the answer; then each group listed in order from the marks.
+        if (!marksHoldAnswer_) {
+            marks_.assign(rowCount, 0);
+            for (const std::uint32_t row : rows_) {
+                marks_[row] = meaningBit;
+            }
         }
-    };
-    if (exactPattern_.empty() && rows_.size() * rankingShare >= index_.rowCount()) {
-        // The rank of every row, from one pass over each block searched and over the meanings.
-        marks_.assign(index_.rowCount(), 0);
+        marksHoldAnswer_ = false;
+        std::uint8_t* const marks = marks_.data();
         for (const Level level : levels) {
-            rankByPass(index_.column(level), marks_.data());
+            rankByPass(index_.column(level), marks);
         }
         if (meanings) {
-            index_.meanings().markBestRows(foldedFilter_, beginsWithFilter, isFilter,
-                                           marks_.data());
+            index_.meanings().markBestRows(foldedFilter_, beginsWithFilter, isFilter, marks);
         }
-        // A text that is or begins with the filter holds it: every marked row is in the answer,
-        // so the groups' sizes are the counts of the marks.
-        const std::uint8_t* const marks = marks_.data();
-        const auto [exact, beginning] = countRanks(marks, index_.rowCount());
-        fillGroups(exact, beginning, [rows, marks](std::size_t at) {
-            // Marks 0: the rest (rank 2); 1: begins with the filter (1); 2 or 3: is it (0).
-            return (0x0012u >> (4u * marks[rows[at]])) & 15u;
-        });
+        const std::size_t exact = countPicked(marks, rowCount, isFilterRow);
+        const std::size_t beginning = countPicked(marks, rowCount, beginsWithFilterRow);
+        // Each listing may write a little past its group, into the next one, listed after it.
+        ordered_.resize(answerSize + listSlack);
+        std::uint32_t* const ordered = ordered_.data();
+        listMarked(marks, rowCount, exact, isFilterRow, ordered);
+        listMarked(marks, rowCount, beginning, beginsWithFilterRow, ordered + exact);
+        listMarked(marks, rowCount, answerSize - exact - beginning, otherRow,
+                   ordered + exact + beginning);
+        ordered_.resize(answerSize);
         return;
     }
     // The rank of each row of the answer, then each group in list order.
-    marks_.resize(std::max<std::size_t>(marks_.size(), rows_.size()));
-    for (std::size_t at = 0; at < rows_.size(); ++at) {
+    marks_.resize(std::max<std::size_t>(marks_.size(), answerSize));
+    marksHoldAnswer_ = false;
+    for (std::size_t at = 0; at < answerSize; ++at) {
         marks_[at] = static_cast<std::uint8_t>(rankOf(rows_[at], levels, meanings));
     }
     const std::uint8_t* const ranks = marks_.data();
-    const auto exact = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 0));
-    const auto beginning = static_cast<std::size_t>(std::count(ranks, ranks + rowCount, 1));
-    fillGroups(exact, beginning, [ranks](std::size_t at) { return unsigned{ranks[at]}; });
+    std::array<std::size_t, 3> next{};
+    next[1] = static_cast<std::size_t>(std::count(ranks, ranks + answerSize, 0));
+    next[2] = next[1] + static_cast<std::size_t>(std::count(ranks, ranks + answerSize, 1));
+    ordered_.resize(answerSize);
+    for (std::size_t at = 0; at < answerSize; ++at) {
+        ordered_[next[ranks[at]]++] = rows_[at];
+    }
 }
 
 } // namespace lookup

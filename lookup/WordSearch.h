@@ -91,7 +91,7 @@ private:
     int rankOfText(const char* foldedText, std::size_t length) const;
     // Marks every row whose text on this level is the filter (without wildcards) or begins with
     // it (the marks of best-first order).
-    void rankByPass(const TextColumn& column, std::uint8_t* ranks) const;
+    void rankByPass(const TextColumn& column, std::uint8_t* marks) const;
     // Marks the rows not marked yet whose text on this level holds the finder's run.
     void markRemainder(const TextColumn& column, std::uint8_t bit, const LiteralFinder& finder);
     // Whether the full test passes on one of the levels (bits) whose text holds the literal.
@@ -104,6 +104,8 @@ private:
     std::vector<std::uint32_t> next_;
     // One byte a row: a bit for each level whose text holds the literal.
     std::vector<std::uint8_t> marks_;
+    // Whether the rows marked are the answer's, as the last scan listed them.
+    bool marksHoldAnswer_ = false;
     std::vector<std::uint32_t> ordered_;
     FoundIn foundIn_ = FoundIn::ngoko;
     Order order_ = Order::list;

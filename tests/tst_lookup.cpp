@@ -847,6 +847,43 @@ private slots:
         }
     }
 
+    // Large answers are ranked by a pass over the whole list: filters of one to twenty letters
+    // over words of up to 300, some of them the filter itself, and an answer narrowed from the
+    // last one, list the engine's best-first order.
+    void bestFirstOfLargeAnswers() {
+        Fixture fixture;
+        std::mt19937 random(29);
+        std::uniform_int_distribution<int> length(1, 300);
+        fixture.connection().runScript("BEGIN");
+        for (int i = 0; i < 400; ++i) {
+            std::string word(std::size_t(i % 10 == 0 ? 1 + i % 21 : length(random)), 'x');
+            if (i % 3 == 0) {
+                word[random() % word.size()] = 'a';
+            }
+            fixture.addWordOnly(word);
+        }
+        // "kab" finds a sixth of the words; "kabu" is typed on and narrows that answer.
+        for (int i = 0; i < 70; ++i) {
+            fixture.addWordOnly(i % 10 == 0   ? "kabar"
+                                : i % 10 == 1 ? "sakabu"
+                                : i == 2      ? "kabu"
+                                              : "kabupaten" + std::to_string(i));
+        }
+        fixture.connection().runScript("COMMIT");
+        const char* best = "SELECT Id FROM EngToMalay WHERE Istilah LIKE '%' || ?1 || '%' ORDER BY "
+                           "CASE WHEN Istilah LIKE ?1 THEN 0 WHEN Istilah LIKE ?1 || '%' THEN 1 "
+                           "ELSE 2 END, Istilah COLLATE NOCASE, Id";
+        lookup::DictionaryLookup lookup(fixture.connection());
+        for (const char* filter : {"x", "xx", "xxx", "xxxx", "xxxxx", "xxxxxxxxxxxxxxxxxxxx", "a",
+                                   "xa", "ax", "axxxxxx"}) {
+            lookup.search(filter, lookup::Scope::ngoko, lookup::Order::bestFirst);
+            QCOMPARE(listedKeys(lookup), fixture.reference(best, filter));
+        }
+        lookup.search("kab", lookup::Scope::ngoko);
+        lookup.search("kabu", lookup::Scope::ngoko, lookup::Order::bestFirst);
+        QCOMPARE(listedKeys(lookup), fixture.reference(best, "kabu"));
+    }
+
     // Meanings drawn from thousands of different words, so the numbers the index gives them
     // take one, two and three bytes: a filter held by one word, by a few or by hundreds lists
     // what the engine lists, in list order and best first.
