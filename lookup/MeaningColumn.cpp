@@ -407,10 +407,10 @@ lookUp(const std::uint8_t* table, __m512i index) {
 
 // The numbers of one and two bytes are told exactly by a table lookup of each byte and of each
 // pair of bytes; three-byte numbers are read only when a bit for their first two bytes and part
-// of the third says they may be words, numbers of four and five bytes always. The chunk must be
-// followed by two more bytes.
+// of the third says they may be words, numbers of four and five bytes always. The numbers start
+// at the bytes of `bytes`; next and third hold the bytes after each.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline ChunkWords
-wordsAt(const WordTables& tables, const unsigned char* chunk) {
+wordsOf(const WordTables& tables, __m512i bytes, __m512i next, __m512i third) {
     // 1 << n for n of 0 to 7, in each 16 bytes.
     alignas(64) static constexpr std::uint8_t powerBytes[64] = {
         1,   2,   4, 8, 16, 32, 64, 128, 1,   2,   4, 8, 16, 32, 64, 128, 1,   2,  4, 8, 16, 32, 64,
@@ -418,9 +418,6 @@ wordsAt(const WordTables& tables, const unsigned char* chunk) {
         64,  128, 1, 2, 4,  8,  16, 32,  64,  128, 1, 2, 4,  8,  16, 32,  64,  128};
     const __m512i powers = _mm512_load_si512(powerBytes);
     const __m512i low3 = _mm512_set1_epi8(7);
-    const __m512i bytes = _mm512_loadu_si512(chunk);
-    const __m512i next = _mm512_loadu_si512(chunk + 1);
-    const __m512i third = _mm512_loadu_si512(chunk + 2);
     // One byte: below 128, looked up in its table (0 and 1 are no word).
     const std::uint64_t singles =
         _mm512_movepi8_mask(_mm512_permutex2var_epi8(_mm512_load_si512(tables.single), bytes,
@@ -449,6 +446,13 @@ wordsAt(const WordTables& tables, const unsigned char* chunk) {
         (_mm512_test_epi8_mask(lookUp(tables.triples, tripleIndex), tripleBit) & tripleLeads) |
         _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xF0)));
     return {singles | doubles, mayBe, _mm512_testn_epi8_mask(bytes, bytes)};
+}
+
+// The same for the numbers starting in a chunk, which must be followed by two more bytes.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline ChunkWords
+wordsAt(const WordTables& tables, const unsigned char* chunk) {
+    return wordsOf(tables, _mm512_loadu_si512(chunk), _mm512_loadu_si512(chunk + 1),
+                   _mm512_loadu_si512(chunk + 2));
 }
 
 // As markWordsAvx2, with the numbers found by wordsAt; the longer numbers that may be words are
@@ -568,6 +572,164 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
     fieldStart = carry != 0;
     return at;
 }
+
+// Bits added a few at a time and taken 64 at a time, up to 128 held.
+struct BitQueue {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    unsigned count = 0;
+    // Adds the n lowest bits (those above are clear); at most 128 are held after.
+    void add(std::uint64_t bits, unsigned n) {
+        if (count < 64) {
+            low |= bits << count;
+            high |= (bits >> 1) >> (63 - count);
+        } else {
+            high |= bits << (count - 64);
+        }
+        count += n;
+    }
+    // The first 64 bits, or all when fewer are held (the bits above them clear).
+    std::uint64_t take() {
+        const std::uint64_t first = low;
+        low = high;
+        high = 0;
+        count = count > 64 ? count - 64 : 0;
+        return first;
+    }
+};
+
+// The filter's own word as the bytes of its number (none when the filter is no word).
+struct FilterCode {
+    std::size_t length = 0;
+    std::array<unsigned char, 3> bytes{};
+};
+
+// For a filter of one word, with AVX-512 VBMI2: the first four bytes of every field are gathered
+// from the rows, in order, into a byte a field, and 64 fields are then ranked at once, where a
+// pass over the rows' bytes looks up every byte of 64 and uses only the fields' first (a few in
+// each chunk). A field's row is told by the fields that end their row, gathered with them: as
+// each field ends at the next part (a byte 1, or the NUL ending its row), the n-th field is ended
+// by the n-th part. Only for numbers of three bytes at most.
+class GatheredFirstWords {
+public:
+    __attribute__((target("avx512f,avx512bw")))
+    GatheredFirstWords(const WordTables& tables, const std::uint64_t* isWord,
+                       const FilterCode& filterCode, std::uint8_t beginsWithFilter,
+                       std::uint8_t isFilter, std::uint8_t* marks, std::uint32_t row)
+        : tables_(tables)
+        , isWord_(isWord)
+        , filterCode_(filterCode)
+        , row_(row)
+        , beginningMarks_(marks, row, beginsWithFilter)
+        , exactMarks_(marks, row, isFilter) {}
+
+    // Gathers the fields starting in 64 bytes (followed by three more) and ranks those gathered
+    // while 64 are ready.
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,bmi,bmi2,lzcnt"))) void
+    add(const unsigned char* chunk) {
+        const __m512i bytes = _mm512_loadu_si512(chunk);
+        const std::uint64_t parts = _mm512_cmple_epu8_mask(bytes, _mm512_set1_epi8(1));
+        const std::uint64_t nuls = _mm512_testn_epi8_mask(bytes, bytes);
+        const std::uint64_t starts = (parts << 1) | partBefore_;
+        partBefore_ = parts >> 63;
+        for (std::size_t each = 0; each < heads_.size(); ++each) {
+            _mm512_storeu_si512(heads_[each].data() + held_,
+                                _mm512_maskz_compress_epi8(
+                                    starts, each == 0 ? bytes : _mm512_loadu_si512(chunk + each)));
+        }
+        held_ += static_cast<unsigned>(__builtin_popcountll(starts));
+        rowEnds_.add(_pext_u64(nuls, parts), static_cast<unsigned>(__builtin_popcountll(parts)));
+        while (held_ >= 64 && rowEnds_.count >= 64) {
+            rankHeld(64);
+        }
+    }
+    // Ranks the fields left; the rows after the last NUL are the next pass's. Returns the first
+    // of those rows and whether a field starts after the last byte added.
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::uint32_t
+    finish(std::uint8_t beginsWithFilter, std::uint8_t isFilter, std::uint8_t* marks,
+           bool& fieldStart) {
+        while (held_ > 0) {
+            rankHeld(std::min(held_, 64u));
+        }
+        beginningMarks_.finish();
+        exactMarks_.finish();
+        // The fields of the row running on past the last chunk.
+        if (beginning_.pending()) {
+            marks[row_] |= beginsWithFilter;
+        }
+        if (exact_.pending()) {
+            marks[row_] |= isFilter;
+        }
+        fieldStart = partBefore_ != 0;
+        return row_;
+    }
+
+private:
+    // Ranks the first `count` fields held (all their row ends are held when count is 64).
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) void
+    rankHeld(unsigned count) {
+        const __m512i lead = _mm512_load_si512(heads_[0].data());
+        const __m512i second = _mm512_load_si512(heads_[1].data());
+        const __m512i third = _mm512_load_si512(heads_[2].data());
+        const __m512i fourth = _mm512_load_si512(heads_[3].data());
+        const std::uint64_t fields =
+            count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const ChunkWords found = wordsOf(tables_, lead, second, third);
+        std::uint64_t beginning = found.words & fields;
+        for (std::uint64_t mayBe = found.mayBe & fields; mayBe != 0; mayBe &= mayBe - 1) {
+            const int place = __builtin_ctzll(mayBe);
+            const std::array<unsigned char, 3> code = {heads_[0][place], heads_[1][place],
+                                                       heads_[2][place]};
+            const std::uint32_t id = longCode(code.data());
+            beginning |= ((isWord_[id / 64] >> (id % 64)) & 1u) << place;
+        }
+        std::uint64_t exact = 0;
+        if (filterCode_.length != 0) {
+            // The filter's word, and no other word after it in the field.
+            const __m512i at[] = {lead, second, third};
+            exact = fields;
+            for (std::size_t each = 0; each < filterCode_.length; ++each) {
+                exact &= _mm512_cmpeq_epi8_mask(
+                    at[each], _mm512_set1_epi8(static_cast<char>(filterCode_.bytes[each])));
+            }
+            const __m512i after[] = {second, third, fourth};
+            exact &= _mm512_cmple_epu8_mask(after[filterCode_.length - 1], _mm512_set1_epi8(1));
+        }
+        // A field ending its row may hold the hit itself, which the borrow cannot tell: those
+        // rows are taken as they are.
+        const std::uint64_t ends = rowEnds_.take();
+        beginningMarks_.mark(
+            row_,
+            _pext_u64(beginning_.endedIn(ends, beginning & ~ends) | (beginning & ends), ends));
+        exactMarks_.mark(row_,
+                         _pext_u64(exact_.endedIn(ends, exact & ~ends) | (exact & ends), ends));
+        row_ += static_cast<std::uint32_t>(__builtin_popcountll(ends));
+        for (auto& each : heads_) {
+            _mm512_store_si512(each.data(), _mm512_load_si512(each.data() + 64));
+        }
+        held_ -= count;
+    }
+
+    const WordTables& tables_;
+    const std::uint64_t* isWord_;
+    FilterCode filterCode_;
+    // The first four bytes of each field gathered, a field a byte in each.
+    alignas(64) std::array<std::array<unsigned char, 128>, 4> heads_{};
+    unsigned held_ = 0;
+    // A bit a field gathered: whether it ends its row.
+    BitQueue rowEnds_;
+    // Whether the byte before the next chunk is a part (a field starts the chunk).
+    std::uint64_t partBefore_ = 1;
+    // The row of the first field held.
+    std::uint32_t row_;
+    TextsWithHits beginning_;
+    TextsWithHits exact_;
+    MarkWindow beginningMarks_;
+    MarkWindow exactMarks_;
+};
+
+const bool hasGathering =
+    allowedVectorWidth() >= VectorWidth::avx512 && __builtin_cpu_supports("avx512vbmi2");
 
 const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
                        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
@@ -865,7 +1027,27 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
     bool fieldStart = true;
     const unsigned char* from = begin;
 #ifdef LORVANI_X86_MEANINGS
-    if (hasAvx512 && space == std::string_view::npos) {
+    // Gathering the fields' first bytes reads numbers of three bytes at most.
+    constexpr std::uint32_t shortNumbers = singleByteCodes + codeBands[0].size + codeBands[1].size;
+    if (hasAvx512 && hasGathering && space == std::string_view::npos &&
+        wordCount() <= shortNumbers) {
+        FilterCode filterCode;
+        if (filterWord < wordCount()) {
+            code.clear();
+            appendCode(filterWord, code);
+            filterCode.length = std::min(code.size(), filterCode.bytes.size());
+            std::copy_n(code.begin(), filterCode.length, filterCode.bytes.begin());
+        }
+        const WordTables tables(starting);
+        GatheredFirstWords gathered(tables, canStart.data(), filterCode, beginsWithFilter, isFilter,
+                                    marks, row);
+        std::size_t at = 0;
+        for (; at + 64 + 8 <= rows_.size(); at += 64) {
+            gathered.add(begin + at);
+        }
+        row = gathered.finish(beginsWithFilter, isFilter, marks, fieldStart);
+        from += at;
+    } else if (hasAvx512 && space == std::string_view::npos) {
         std::string filterCode(1, '\0');
         if (filterWord < wordCount()) {
             filterCode.clear();

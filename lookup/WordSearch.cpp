@@ -182,6 +182,29 @@ const bool hasAvx512 = allowedVectorWidth() >= VectorWidth::avx512 &&
 const bool hasAvx2 = allowedVectorWidth() >= VectorWidth::avx2 && __builtin_cpu_supports("avx2");
 #endif
 
+// Calls each(row) for every row whose mark is unset, in order; most are set.
+template <typename Each>
+void forEachUnmarked(const std::uint8_t* marks, std::uint32_t rowCount, Each each) {
+    std::uint32_t row = 0;
+    // Eight marks at a time, and only the unset ones visited.
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    for (; row + 8 <= rowCount; row += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, marks + row, sizeof eight);
+        // The high bit of each byte that is zero (an exact test: no borrow crosses a set byte).
+        std::uint64_t unset = ~(((eight & ~highBits) + ~highBits) | eight) & highBits;
+        while (unset != 0) {
+            each(row + static_cast<std::uint32_t>(__builtin_ctzll(unset) / 8));
+            unset &= unset - 1;
+        }
+    }
+    for (; row < rowCount; ++row) {
+        if (marks[row] == 0) {
+            each(row);
+        }
+    }
+}
+
 // How many rows a test picks.
 std::size_t countPicked(const std::uint8_t* marks, std::uint32_t rowCount, MarkTest test) {
     std::size_t count = 0;
@@ -349,40 +372,22 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
 
 void WordSearch::markMeaningRemainder(const FilterPattern& pattern) {
     const MeaningColumn& meanings = index_.meanings();
-    for (std::uint32_t row = 0; row < index_.rowCount(); ++row) {
-        if (marks_[row] == 0 && meanings.rowMatches(row, meaningQuery_, pattern)) {
-            marks_[row] = meaningBit;
+    std::uint8_t* const marks = marks_.data();
+    forEachUnmarked(marks, index_.rowCount(), [&](std::uint32_t row) {
+        if (meanings.rowMatches(row, meaningQuery_, pattern)) {
+            marks[row] = meaningBit;
         }
-    }
+    });
 }
 
 void WordSearch::markRemainder(const TextColumn& column, std::uint8_t bit,
                                const LiteralFinder& finder) {
-    const std::uint32_t rowCount = index_.rowCount();
     std::uint8_t* const marks = marks_.data();
-    const auto test = [&](std::uint32_t row) {
+    forEachUnmarked(marks, index_.rowCount(), [&](std::uint32_t row) {
         if (finder.occursIn(column.folded(row))) {
             marks[row] = bit;
         }
-    };
-    std::uint32_t row = 0;
-    // Eight marks at a time: most are set, and only the unset ones are tested.
-    constexpr std::uint64_t highBits = 0x8080808080808080ull;
-    for (; row + 8 <= rowCount; row += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, marks + row, sizeof eight);
-        // The high bit of each byte that is zero (an exact test: no borrow crosses a set byte).
-        std::uint64_t unset = ~(((eight & ~highBits) + ~highBits) | eight) & highBits;
-        while (unset != 0) {
-            test(row + static_cast<std::uint32_t>(__builtin_ctzll(unset) / 8));
-            unset &= unset - 1;
-        }
-    }
-    for (; row < rowCount; ++row) {
-        if (marks[row] == 0) {
-            test(row);
-        }
-    }
+    });
 }
 
 bool WordSearch::confirms(std::uint32_t row, std::uint8_t levels,
