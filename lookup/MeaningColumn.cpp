@@ -755,7 +755,28 @@ std::uint32_t MeaningColumn::rowStart(std::uint32_t row) const {
         from = lastRow_;
         at = lastStart_;
     }
-    for (; from < row; ++from) {
+    // Past row - from NULs, eight bytes at a time while eight are left: rows are short, and
+    // a call to find each NUL cost more than the rows' bytes.
+    std::uint32_t nulsLeft = row - from;
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    while (nulsLeft > 0 && at + 8 <= rows_.size()) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, rows_.data() + at, sizeof eight);
+        // The high bit of each byte that is zero (an exact test: no borrow crosses a set byte).
+        std::uint64_t nuls = ~(((eight & ~highBits) + ~highBits) | eight) & highBits;
+        const auto count = static_cast<std::uint32_t>(__builtin_popcountll(nuls));
+        if (count < nulsLeft) {
+            nulsLeft -= count;
+            at += 8;
+            continue;
+        }
+        for (; nulsLeft > 1; --nulsLeft) {
+            nuls &= nuls - 1;
+        }
+        at += static_cast<std::uint32_t>(__builtin_ctzll(nuls) / 8) + 1;
+        nulsLeft = 0;
+    }
+    for (; nulsLeft > 0; --nulsLeft) {
         at = static_cast<std::uint32_t>(
                  static_cast<const char*>(std::memchr(rows_.data() + at, '\0', rows_.size() - at)) -
                  rows_.data()) +

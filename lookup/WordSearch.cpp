@@ -152,6 +152,25 @@ __attribute__((target("avx2,popcnt"))) std::size_t listMarkedAvx2(const std::uin
     return count;
 }
 
+// The same for few rows picked among many marks: 32 tested at a time, and a step for each picked.
+__attribute__((target("avx2,popcnt,bmi"))) std::size_t listFewMarkedAvx2(const std::uint8_t* marks,
+                                                                         std::uint32_t rowCount,
+                                                                         MarkTest test,
+                                                                         std::uint32_t* out) {
+    std::size_t count = 0;
+    std::uint32_t row = 0;
+    for (; row + 32 <= rowCount; row += 32) {
+        for (std::uint32_t found = picked(marks + row, test); found != 0; found &= found - 1) {
+            out[count++] = row + static_cast<std::uint32_t>(__builtin_ctz(found));
+        }
+    }
+    for (; row < rowCount; ++row) {
+        out[count] = row;
+        count += test(marks[row]) ? 1 : 0;
+    }
+    return count;
+}
+
 // The unset marks, 32 at a time.
 __attribute__((target("avx2,popcnt"))) std::size_t countUnmarkedAvx2(const std::uint8_t* marks,
                                                                      std::uint32_t rowCount) {
@@ -240,8 +259,9 @@ std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::s
     if (hasAvx512) {
         return listMarkedAvx512(marks, rowCount, test, out);
     }
-    if (hasAvx2 && marked * 8 >= rowCount) {
-        return listMarkedAvx2(marks, rowCount, test, out);
+    if (hasAvx2) {
+        return marked * 8 >= rowCount ? listMarkedAvx2(marks, rowCount, test, out)
+                                      : listFewMarkedAvx2(marks, rowCount, test, out);
     }
 #endif
     std::size_t count = 0;
