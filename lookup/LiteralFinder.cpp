@@ -103,23 +103,24 @@ __attribute__((target("avx2"))) inline std::uint32_t bytesEqual(const char* at, 
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), _mm256_set1_epi8(byte))));
 }
 
+// The same for 64 bytes.
+__attribute__((target("avx2"))) inline std::uint64_t bytesEqual64(const char* at, char byte) {
+    return bytesEqual(at, byte) | (static_cast<std::uint64_t>(bytesEqual(at + 32, byte)) << 32);
+}
+
 // Where the texts beginning with the needle start among 64 bytes at `at`, given where texts start
 // (after a NUL) there: the needle's first bytes and its last one are compared for all 64 places at
 // once, and the bytes between, for a needle longer than four, at each place left.
 __attribute__((target("avx2,popcnt,bmi"))) inline std::uint64_t
 beginningsAvx2(const char* at, const std::string& needle, std::uint64_t starts) {
     const std::size_t length = needle.size();
-    const auto equalAt = [](const char* place, char byte) {
-        return bytesEqual(place, byte) |
-               (static_cast<std::uint64_t>(bytesEqual(place + 32, byte)) << 32);
-    };
-    std::uint64_t found = starts & equalAt(at, needle.front());
+    std::uint64_t found = starts & bytesEqual64(at, needle.front());
     if (found == 0) {
         return 0;
     }
-    found &= equalAt(at + length - 1, needle.back());
+    found &= bytesEqual64(at + length - 1, needle.back());
     for (std::size_t each = 1; each < std::min<std::size_t>(length - 1, 3) && found != 0; ++each) {
-        found &= equalAt(at + each, needle[each]);
+        found &= bytesEqual64(at + each, needle[each]);
     }
     if (length > 4) {
         for (std::uint64_t left = found; left != 0; left &= left - 1) {
