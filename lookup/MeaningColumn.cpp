@@ -260,7 +260,10 @@ markWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables&
 template <typename Each>
 __attribute__((target("avx2,popcnt,bmi"))) std::size_t
 forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables& mayStart,
-                  const std::uint64_t* isWord, std::uint32_t& row, bool& fieldStart, Each each) {
+                  const std::uint64_t* isWord, std::uint32_t& rowReached, bool& fieldStart,
+                  Each each) {
+    // Kept apart from the marks, which as bytes could otherwise be the count itself.
+    std::uint32_t row = rowReached;
     std::size_t at = 0;
     std::uint64_t carry = 1;
     for (; at + 64 + 8 <= size; at += 64) {
@@ -286,6 +289,7 @@ forFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTab
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(nuls));
     }
+    rowReached = row;
     fieldStart = carry != 0;
     return at;
 }
@@ -306,8 +310,10 @@ __attribute__((target("avx2,popcnt,bmi,lzcnt"))) std::size_t
 markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTables& single,
                    const ByteSetTables& leads, const ByteSetTables& seconds,
                    const std::uint64_t* isWord, unsigned char filterLead,
-                   std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
+                   std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& rowReached,
                    bool& fieldStart, Each each) {
+    // Kept apart from the marks, which as bytes could otherwise be the count itself.
+    std::uint32_t row = rowReached;
     const __m256i filterLeads = _mm256_set1_epi8(static_cast<char>(filterLead));
     // Which rows have such a field, chunk after chunk.
     TextsWithHits texts;
@@ -350,6 +356,7 @@ markFirstWordsAvx2(const unsigned char* begin, std::size_t size, const ByteSetTa
     if (texts.pending()) {
         marks[row] |= beginsWithFilter;
     }
+    rowReached = row;
     fieldStart = carry != 0;
     return at;
 }
@@ -492,7 +499,10 @@ markWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& 
 template <typename Each>
 __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi"))) std::size_t
 forFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
-                    const std::uint64_t* isWord, std::uint32_t& row, bool& fieldStart, Each each) {
+                    const std::uint64_t* isWord, std::uint32_t& rowReached, bool& fieldStart,
+                    Each each) {
+    // Kept apart from the marks, which as bytes could otherwise be the count itself.
+    std::uint32_t row = rowReached;
     std::size_t at = 0;
     std::uint64_t carry = 1;
     for (; at + 64 + 8 <= size; at += 64) {
@@ -518,6 +528,7 @@ forFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTabl
         }
         row += static_cast<std::uint32_t>(__builtin_popcountll(found.nuls));
     }
+    rowReached = row;
     fieldStart = carry != 0;
     return at;
 }
@@ -530,8 +541,10 @@ template <typename Each>
 __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::size_t
 markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTables& tables,
                      const std::uint64_t* isWord, unsigned char filterLead,
-                     std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& row,
+                     std::uint8_t beginsWithFilter, std::uint8_t* marks, std::uint32_t& rowReached,
                      bool& fieldStart, Each each) {
+    // Kept apart from the marks, which as bytes could otherwise be the count itself.
+    std::uint32_t row = rowReached;
     const __m512i leads = _mm512_set1_epi8(static_cast<char>(filterLead));
     // Which rows have such a field, chunk after chunk.
     TextsWithHits texts;
@@ -569,6 +582,7 @@ markFirstWordsAvx512(const unsigned char* begin, std::size_t size, const WordTab
     if (texts.pending()) {
         marks[row] |= beginsWithFilter;
     }
+    rowReached = row;
     fieldStart = carry != 0;
     return at;
 }
