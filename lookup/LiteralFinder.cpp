@@ -97,6 +97,22 @@ markAvx2(const char* from, const char* end, const std::string& needle, std::uint
     return at;
 }
 
+// Of the places found among 64 from `at`, whose first three bytes and last byte agree with the
+// needle's, those where the bytes between (a needle longer than four) agree too.
+std::uint64_t middleAlike(const char* at, const std::string& needle, std::uint64_t found) {
+    const std::size_t length = needle.size();
+    if (length <= 4) {
+        return found;
+    }
+    for (std::uint64_t left = found; left != 0; left &= left - 1) {
+        const int place = __builtin_ctzll(left);
+        if (std::memcmp(at + place + 3, needle.data() + 3, length - 4) != 0) {
+            found &= ~(std::uint64_t{1} << place);
+        }
+    }
+    return found;
+}
+
 // The bytes among 32 that are the byte given, as bits.
 __attribute__((target("avx2"))) inline std::uint32_t bytesEqual(const char* at, char byte) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
@@ -122,15 +138,7 @@ beginningsAvx2(const char* at, const std::string& needle, std::uint64_t starts) 
     for (std::size_t each = 1; each < std::min<std::size_t>(length - 1, 3) && found != 0; ++each) {
         found &= bytesEqual64(at + each, needle[each]);
     }
-    if (length > 4) {
-        for (std::uint64_t left = found; left != 0; left &= left - 1) {
-            const int place = __builtin_ctzll(left);
-            if (std::memcmp(at + place + 3, needle.data() + 3, length - 4) != 0) {
-                found &= ~(std::uint64_t{1} << place);
-            }
-        }
-    }
-    return found;
+    return middleAlike(at, needle, found);
 }
 
 // The texts beginning with the needle, 64 bytes at a time, a step each.
@@ -258,16 +266,9 @@ markBeginningsAvx512(const char* from, const char* end, const std::string& needl
         for (std::size_t each = 1; each < std::min<std::size_t>(length - 1, 3); ++each) {
             found &= bytesEqual512(at + each, needle[each]);
         }
-        if (length > 4) {
-            for (std::uint64_t left = found; left != 0; left &= left - 1) {
-                const int place = __builtin_ctzll(left);
-                if (std::memcmp(at + place + 3, needle.data() + 3, length - 4) != 0) {
-                    found &= ~(std::uint64_t{1} << place);
-                }
-            }
-        }
-        const std::uint64_t ended = found & _mm512_testn_epi8_mask(_mm512_loadu_si512(at + length),
-                                                                   _mm512_loadu_si512(at + length));
+        found = middleAlike(at, needle, found);
+        const __m512i after = _mm512_loadu_si512(at + length);
+        const std::uint64_t ended = found & _mm512_testn_epi8_mask(after, after);
         beginning.mark(firstText, _pext_u64(found, starts));
         exact.mark(firstText, _pext_u64(ended, starts));
     }

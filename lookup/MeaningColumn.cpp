@@ -660,20 +660,15 @@ public:
     // Ranks the fields left; the rows after the last NUL are the next pass's. Returns the first
     // of those rows and whether a field starts after the last byte added.
     __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt,bmi,bmi2,lzcnt"))) std::uint32_t
-    finish(std::uint8_t beginsWithFilter, std::uint8_t isFilter, std::uint8_t* marks,
-           bool& fieldStart) {
+    finish(bool& fieldStart) {
         while (held_ > 0) {
             rankHeld(std::min(held_, 64u));
         }
+        // The fields of the row running on past the last chunk.
+        beginningMarks_.mark(row_, beginning_.pending() ? 1 : 0);
+        exactMarks_.mark(row_, exact_.pending() ? 1 : 0);
         beginningMarks_.finish();
         exactMarks_.finish();
-        // The fields of the row running on past the last chunk.
-        if (beginning_.pending()) {
-            marks[row_] |= beginsWithFilter;
-        }
-        if (exact_.pending()) {
-            marks[row_] |= isFilter;
-        }
         fieldStart = partBefore_ != 0;
         return row_;
     }
@@ -1080,7 +1075,7 @@ void MeaningColumn::markBestRows(std::string_view foldedFilter, std::uint8_t beg
         for (; at + 64 + 8 <= rows_.size(); at += 64) {
             gathered.add(begin + at);
         }
-        row = gathered.finish(beginsWithFilter, isFilter, marks, fieldStart);
+        row = gathered.finish(fieldStart);
         from += at;
     } else if (hasAvx512 && space == std::string_view::npos) {
         std::string filterCode(1, '\0');

@@ -65,6 +65,17 @@ constexpr MarkTest isFilterRow{answerBits, isFilter, isFilter};
 constexpr MarkTest beginsWithFilterRow{answerBits, rankBits, beginsWithFilter};
 constexpr MarkTest otherRow{answerBits, rankBits, 0};
 
+// Adds the rows from row on that the test picks to the count listed in out, without a branch a
+// row (each row is written, and kept by counting it); returns the new count.
+std::size_t listRest(const std::uint8_t* marks, std::uint32_t row, std::uint32_t rowCount,
+                     MarkTest test, std::uint32_t* out, std::size_t count) {
+    for (; row < rowCount; ++row) {
+        out[count] = row;
+        count += test(marks[row]) ? 1 : 0;
+    }
+    return count;
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define LORVANI_X86_LISTING 1
 
@@ -87,11 +98,7 @@ listMarkedAvx512(const std::uint8_t* marks, std::uint32_t rowCount, MarkTest tes
         count += static_cast<std::size_t>(__builtin_popcount(marked));
         rows = _mm512_add_epi32(rows, sixteen);
     }
-    for (; row < rowCount; ++row) {
-        out[count] = row;
-        count += test(marks[row]) ? 1 : 0;
-    }
-    return count;
+    return listRest(marks, row, rowCount, test, out, count);
 }
 
 // For each set of eight marks (a bit each), the places of those set, in order, a byte each.
@@ -145,11 +152,7 @@ __attribute__((target("avx2,popcnt"))) std::size_t listMarkedAvx2(const std::uin
             rows = _mm256_add_epi32(rows, eight);
         }
     }
-    for (; row < rowCount; ++row) {
-        out[count] = row;
-        count += test(marks[row]) ? 1 : 0;
-    }
-    return count;
+    return listRest(marks, row, rowCount, test, out, count);
 }
 
 // The same for few rows picked among many marks: 32 tested at a time, and a step for each picked.
@@ -164,11 +167,7 @@ __attribute__((target("avx2,popcnt,bmi"))) std::size_t listFewMarkedAvx2(const s
             out[count++] = row + static_cast<std::uint32_t>(__builtin_ctz(found));
         }
     }
-    for (; row < rowCount; ++row) {
-        out[count] = row;
-        count += test(marks[row]) ? 1 : 0;
-    }
-    return count;
+    return listRest(marks, row, rowCount, test, out, count);
 }
 
 // The unset marks, 32 at a time.
@@ -278,11 +277,7 @@ std::size_t listMarked(const std::uint8_t* marks, std::uint32_t rowCount, std::s
         }
     }
     // Many: without a branch a row.
-    for (; row < rowCount; ++row) {
-        out[count] = row;
-        count += test(marks[row]) ? 1 : 0;
-    }
-    return count;
+    return listRest(marks, row, rowCount, test, out, count);
 }
 
 } // namespace
@@ -323,7 +318,6 @@ void WordSearch::scanLevels(std::span<const Level> levels, bool meanings,
     }
     // With only wildcards there is nothing to look for first: every row is a candidate.
     marks_.assign(rowCount, onlyWildcards ? bits : 0);
-    marksHoldAnswer_ = false;
     const LiteralFinder finder(pattern.literal());
     // A mark is a match unless wildcards or a BLOB call for the full test of each mark.
     const bool confirmEach =
@@ -454,6 +448,7 @@ void WordSearch::run(std::string_view filter, Scope scope, Order order) {
     // The answer is made in rows_, whose memory is kept for the next one; only a narrowing, which
     // reads the last answer, writes to next_ and copies the answer over, so next_ stays as small
     // as a narrowed answer (a quarter of the rows at most) and the large list is held once.
+    // The marks describe an answer only once this search's scan has listed it from them.
     marksHoldAnswer_ = false;
     if (ScriptSearch::isScript(filter)) {
         rows_.clear();
@@ -633,7 +628,6 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
                 marks_[row] = meaningBit;
             }
         }
-        marksHoldAnswer_ = false;
         std::uint8_t* const marks = marks_.data();
         for (const Level level : levels) {
             rankByPass(index_.column(level), marks);
@@ -655,7 +649,6 @@ void WordSearch::orderBestFirst(FoundIn found, Scope scope) {
     }
     // The rank of each row of the answer, then each group in list order.
     marks_.resize(std::max<std::size_t>(marks_.size(), answerSize));
-    marksHoldAnswer_ = false;
     for (std::size_t at = 0; at < answerSize; ++at) {
         marks_[at] = static_cast<std::uint8_t>(rankOf(rows_[at], levels, meanings));
     }

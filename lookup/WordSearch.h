@@ -104,7 +104,7 @@ private:
     std::vector<std::uint32_t> next_;
     // One byte a row: a bit for each level whose text holds the literal.
     std::vector<std::uint8_t> marks_;
-    // Whether the rows marked are the answer's, as the last scan listed them.
+    // Whether this search's scan listed its answer from the marks (each search clears it first).
     bool marksHoldAnswer_ = false;
     std::vector<std::uint32_t> ordered_;
     FoundIn foundIn_ = FoundIn::ngoko;
